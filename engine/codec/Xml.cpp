@@ -1,0 +1,48 @@
+#include "engine/codec/Xml.h"
+
+namespace eng {
+namespace {
+
+struct StringWriter : pugi::xml_writer {
+    std::string out;
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+}  // namespace
+
+Result<std::shared_ptr<pugi::xml_document>> ParseXml(std::string_view text) {
+    using R = Result<std::shared_ptr<pugi::xml_document>>;
+    auto doc = std::make_shared<pugi::xml_document>();
+    // Fragment mode keeps what stands outside the root element, so that a second root or stray
+    // text (pugixml drops both silently otherwise) is reported instead of accepted.
+    const pugi::xml_parse_result r =
+        doc->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
+    if (!r) return R::Fail(std::string("XML: ") + r.description() + " at offset " + std::to_string(r.offset));
+    bool haveRoot = false;
+    for (pugi::xml_node child : doc->children()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            return R::Fail("XML: text outside the root element at offset " + std::to_string(child.offset_debug()));
+        }
+        if (type == pugi::node_element) {
+            if (haveRoot) return R::Fail("XML: more than one root element, second at offset " + std::to_string(child.offset_debug()));
+            haveRoot = true;
+        }
+    }
+    if (!haveRoot) return R::Fail("XML: No document element found");
+    return doc;
+}
+
+std::string XmlToString(const pugi::xml_document& doc, bool withDeclaration) {
+    StringWriter w;
+    bool hasDeclaration = false;
+    for (pugi::xml_node child : doc.children()) hasDeclaration |= child.type() == pugi::node_declaration;
+    if (withDeclaration && !hasDeclaration) w.out = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    for (pugi::xml_node child : doc.children()) {
+        if (!withDeclaration && child.type() == pugi::node_declaration) continue;
+        child.print(w, "  ", pugi::format_default, pugi::encoding_utf8, 0);
+    }
+    return std::move(w.out);
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#include "engine/scene/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Engine.h"
+
+namespace eng {
+namespace {
+std::map<std::string, Resources::Factory, std::less<>>& Templates() {
+    static std::map<std::string, Resources::Factory, std::less<>> t;
+    return t;
+}
+
+GameObject* Build(std::string_view path, Transform* parent, const Vector3* pos, const Quaternion* rot) {
+    auto it = Templates().find(path);
+    if (it == Templates().end()) {
+        Log::Error("Instantiate: no template at '", path, "'");
+        return nullptr;
+    }
+    BuildScope scope;
+    GameObject* g = it->second();
+    if (!g) {
+        Log::Error("Instantiate: the template at '", path, "' built nothing");
+        return nullptr;
+    }
+    if (parent) g->transform().SetParent(parent, false);
+    if (pos) g->transform().set_position(*pos);
+    if (rot) g->transform().set_rotation(*rot);
+    return g;
+}
+
+std::optional<std::filesystem::path> Locate(std::string_view path) {
+    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return std::nullopt;
+    const std::filesystem::path base = Paths::ResourcesDir() / std::filesystem::path(std::string(path));
+    for (const char* ext : {".xml", ".txt", ".json", ""}) {
+        std::filesystem::path p = base;
+        p += ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void Resources::RegisterTemplate(std::string path, Factory factory) { Templates()[std::move(path)] = std::move(factory); }
+
+void Resources::UnregisterTemplate(std::string_view path) {
+    auto it = Templates().find(path);
+    if (it != Templates().end()) Templates().erase(it);
+}
+
+bool Resources::HasTemplate(std::string_view path) { return Templates().find(path) != Templates().end(); }
+
+GameObject* Resources::Instantiate(std::string_view path, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent) {
+    return Build(path, parent, &position, &rotation);
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Transform* parent) { return Build(path, parent, nullptr, nullptr); }
+
+GameObject* Resources::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                                   Transform* parent) {
+    BuildScope scope;
+    GameObject* g = Engine::Current().Clone(original, parent);
+    g->transform().set_position(position);
+    g->transform().set_rotation(rotation);
+    return g;
+}
+
+GameObject* Resources::Instantiate(const GameObject& original, Transform* parent) {
+    return Engine::Current().Clone(original, parent);
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto p = Locate(path);
+    if (!p) return std::nullopt;
+    std::ifstream in(*p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }
+
+}  // namespace eng

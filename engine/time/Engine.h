@@ -1,0 +1,180 @@
+#pragma once
+// The frame loop and owner of every object. One Engine runs at a time; tests make their own.
+//
+// Engine::Step(dt) runs one frame in this order:
+//   1. time advances (scaled by timeScale; unscaled always);
+//   2. input       (services: pointer and key events, the UI event system);
+//   3. physics     (services: contacts and their trigger/collision callbacks);
+//   4. Start       for components enabled since the last frame (and those enabled by them);
+//   5. Update;
+//   6. routines    whose waits ended;
+//   7. delayed calls that are due;
+//   8. LateUpdate;
+//   9. tweens      (services);
+//  10. end of frame: routines waiting for it, then services;
+//  11. deferred destruction (Destroy calls that are due, their OnDisable/OnDestroy);
+//  12. a scene swap asked for during the frame: every object not kept is destroyed, the new
+//      scene's builder runs. LoadScene called outside a frame swaps at once.
+// Destroy called outside a frame (set-up code, tests between steps) also takes effect at once.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/time/Scheduler.h"
+#include "engine/time/Time.h"
+
+namespace eng {
+
+class Component;
+
+// An engine-wide service (physics, UI events, tweens, audio...). Created on first use
+// through Engine::Service<T>() and kept until the Engine ends, after every object is gone.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    virtual void OnInput() {}
+    virtual void OnPhysics(float /*deltaTime*/) {}
+    virtual void OnTweens() {}
+    virtual void OnEndOfFrame() {}
+    virtual void OnSceneLoaded(std::string_view /*name*/) {}
+};
+
+enum class FramePhase { Idle, Input, Physics, Start, Update, Routines, Invokes, LateUpdate, Tweens, EndOfFrame, Destroy };
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    void Step(float dt = Time::kFixedStep);
+    // Steps whole frames of `dt` until `seconds` of unscaled time have passed.
+    void RunFor(float seconds, float dt = Time::kFixedStep);
+    void RunFrames(int frames, float dt = Time::kFixedStep);
+
+    FramePhase phase() const { return phase_; }
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    RoutineRunner& routines() { return routines_; }
+    InvokeScheduler& invokes() { return invokes_; }
+
+    template <class T>
+    T& Service() {
+        auto it = serviceIndex_.find(std::type_index(typeid(T)));
+        if (it != serviceIndex_.end()) return static_cast<T&>(*services_[it->second]);
+        auto s = std::make_unique<T>();
+        T& ref = *s;
+        serviceIndex_.emplace(std::type_index(typeid(T)), services_.size());
+        services_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = serviceIndex_.find(std::type_index(typeid(T)));
+        return it == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[it->second].get());
+    }
+
+    // Objects.
+    GameObject* CreateObject(std::string name, Transform* parent, bool active);
+    void Destroy(GameObject* obj, float delay = 0.f);
+    void Destroy(Component* c, float delay = 0.f);
+    // Copies an object and its children (names, tags, layers, poses, active flags and every
+    // copyable component). Pointers held by copied components still point where the original's did.
+    GameObject* Clone(const GameObject& original, Transform* parent);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    size_t objectCount() const { return objects_.size(); }
+
+    // Objects created while a build scope is open wake only when the outermost scope ends,
+    // so a template can be configured and placed before its Awake and OnEnable run.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+
+    // Scenes.
+    void RegisterScene(std::string name, std::function<void()> builder);
+    bool LoadScene(std::string_view name);
+    const std::string& activeSceneName() const { return activeScene_; }
+
+    // Application focus and pause, passed to every active component.
+    void SetApplicationFocus(bool focused);
+    void SetApplicationPause(bool paused);
+
+    // Component bookkeeping, called by GameObject and Component.
+    void OnComponentAdded(Component& c);
+    void ActivationChanged(GameObject& obj);
+    void ComponentEnabledChanged(Component& c);
+
+private:
+    friend class GameObject;
+    void Propagate(GameObject& obj, bool parentActive);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void RunStarts();
+    void QueueDestroy(Object* target, bool isComponent, float delay);
+    void ProcessDestroys(bool all);
+    void DestroyNow(GameObject& obj);
+    void DestroyComponentNow(Component& c);
+    void Release(GameObject& obj);
+    void CompactComponents();
+    void ApplySceneSwap();
+    GameObject* CloneInto(const GameObject& src, Transform* parent);
+
+    struct PendingDestroy {
+        ObjectPtr<Object> target;
+        bool isComponent;
+        double due;
+    };
+
+    TimeState time_;
+    RoutineRunner routines_;
+    InvokeScheduler invokes_;
+    FramePhase phase_ = FramePhase::Idle;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order; null where destroyed until compaction
+    bool componentsDirty_ = false;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;
+    std::vector<PendingDestroy> pendingDestroy_;
+    int buildDepth_ = 0;
+    std::vector<ObjectPtr<GameObject>> built_;
+    std::vector<std::unique_ptr<EngineService>> services_;
+    std::map<std::type_index, size_t> serviceIndex_;
+    std::map<std::string, std::function<void()>, std::less<>> sceneBuilders_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    bool sceneSwapPending_ = false;
+};
+
+// Destroys at the end of the frame, or `delay` seconds of game time later. Harmless on null
+// or on something already being destroyed.
+void Destroy(GameObject* obj, float delay = 0.f);
+void Destroy(Component* c, float delay = 0.f);
+
+// RAII build scope (see Engine::BeginBuild).
+class BuildScope {
+public:
+    BuildScope() { Engine::Current().BeginBuild(); }
+    ~BuildScope() { Engine::Current().EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+};
+
+class SceneManager {
+public:
+    static void RegisterScene(std::string name, std::function<void()> builder) {
+        Engine::Current().RegisterScene(std::move(name), std::move(builder));
+    }
+    // False (with an error logged) for a scene that was never registered.
+    static bool LoadScene(std::string_view name) { return Engine::Current().LoadScene(name); }
+    static const std::string& GetActiveSceneName() { return Engine::Current().activeSceneName(); }
+};
+
+}  // namespace eng

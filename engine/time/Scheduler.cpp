@@ -1,0 +1,279 @@
+#include "engine/time/Scheduler.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/platform/Log.h"
+#include "engine/scene/Component.h"
+#include "engine/time/Engine.h"
+
+namespace eng {
+namespace {
+// Frame times are sums of 1/60 steps; this keeps a 0.05 s wait at exactly three frames.
+constexpr double kTimeEpsilon = 1e-5;
+
+RoutineRunner& Runner() { return Engine::Current().routines(); }
+
+void BeginWait(Routine::Handle h, RoutineWait::Kind kind) {
+    const RoutineRunner& r = Runner();
+    RoutineWait& w = h.promise().wait;
+    w = RoutineWait{};
+    w.kind = kind;
+    w.frame = r.time().frameCount;
+    w.beganInEndPhase = r.inEndPhase();
+}
+}  // namespace
+
+// ---- awaitables ---------------------------------------------------------------------------
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error("Routine ended by an exception: ", e.what());
+    } catch (...) {
+        Log::Error("Routine ended by an unknown exception");
+    }
+}
+
+bool Routine::await_suspend(Handle parent) {
+    return Runner().StartChild(parent, std::move(*this));
+}
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const {
+    BeginWait(h, RoutineWait::Kind::Scaled);
+    h.promise().wait.until = Runner().time().time + seconds_;
+}
+
+void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
+    BeginWait(h, RoutineWait::Kind::Realtime);
+    h.promise().wait.until = Runner().time().unscaledTime + seconds_;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const { BeginWait(h, RoutineWait::Kind::NextFrame); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { BeginWait(h, RoutineWait::Kind::EndOfFrame); }
+
+void WaitUntil::await_suspend(Routine::Handle h) const {
+    BeginWait(h, RoutineWait::Kind::Until);
+    h.promise().wait.predicate = &pred_;
+}
+
+void WaitWhile::await_suspend(Routine::Handle h) const {
+    BeginWait(h, RoutineWait::Kind::While);
+    h.promise().wait.predicate = &pred_;
+}
+
+// ---- routine runner -----------------------------------------------------------------------
+
+RoutineRunner::~RoutineRunner() { Clear(); }
+
+void RoutineRunner::Clear() {
+    for (auto& e : entries_) {
+        if (e->handle) e->handle.destroy();
+        e->handle = {};
+    }
+    entries_.clear();
+}
+
+size_t RoutineRunner::liveCount() const {
+    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->dead; }));
+}
+
+RoutineEntry* RoutineRunner::Create(Component& owner, Routine::Handle h) {
+    auto e = std::make_unique<RoutineEntry>();
+    e->id = nextId_++;
+    e->owner = &owner;
+    e->handle = h;
+    h.promise().entry = e.get();
+    ++owner.routineCount_;
+    entries_.push_back(std::move(e));
+    return entries_.back().get();
+}
+
+Coroutine RoutineRunner::Start(Component& owner, Routine routine) {
+    Routine::Handle h = routine.Release();
+    if (!h) return {};
+    RoutineEntry* e = Create(owner, h);
+    const uint64_t id = e->id;
+    Resume(e);
+    return Coroutine{id};
+}
+
+bool RoutineRunner::StartChild(Routine::Handle parentHandle, Routine child) {
+    RoutineEntry* parent = parentHandle.promise().entry;
+    Routine::Handle h = child.Release();
+    if (!h || !parent) {
+        if (h) h.destroy();
+        return false;
+    }
+    RoutineEntry* e = Create(*parent->owner, h);
+    e->parent = parent;
+    parent->child = e;
+    BeginWait(parentHandle, RoutineWait::Kind::Child);
+    Resume(e);
+    // Ended at once: the parent goes on without suspending.
+    if (e->dead) {
+        parent->child = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool RoutineRunner::Ready(const RoutineEntry& e, bool endOfFrame) const {
+    const RoutineWait& w = e.handle.promise().wait;
+    if (endOfFrame) {
+        return w.kind == RoutineWait::Kind::EndOfFrame && (w.frame < time_.frameCount || !w.beganInEndPhase);
+    }
+    if (w.frame >= time_.frameCount) return false;
+    switch (w.kind) {
+        case RoutineWait::Kind::NextFrame: return true;
+        case RoutineWait::Kind::Scaled: return time_.time + kTimeEpsilon >= w.until;
+        case RoutineWait::Kind::Realtime: return time_.unscaledTime + kTimeEpsilon >= w.until;
+        case RoutineWait::Kind::Until: return (*w.predicate)();
+        case RoutineWait::Kind::While: return !(*w.predicate)();
+        case RoutineWait::Kind::None: return true;
+        case RoutineWait::Kind::EndOfFrame:
+        case RoutineWait::Kind::Child: return false;
+    }
+    return false;
+}
+
+void RoutineRunner::Resume(RoutineEntry* e) {
+    e->running = true;
+    e->handle.resume();
+    e->running = false;
+    if (e->stopped || e->handle.done()) Finish(e);
+}
+
+void RoutineRunner::Finish(RoutineEntry* e) {
+    if (e->dead) return;
+    e->dead = true;
+    if (e->child) StopEntry(e->child);
+    e->handle.destroy();
+    e->handle = {};
+    --e->owner->routineCount_;
+    RoutineEntry* parent = e->parent;
+    e->parent = nullptr;
+    if (parent && !parent->dead && parent->child == e) {
+        parent->child = nullptr;
+        if (!parent->stopped && !parent->running) Resume(parent);
+    }
+}
+
+void RoutineRunner::StopEntry(RoutineEntry* e) {
+    if (e->dead || e->stopped) return;
+    e->stopped = true;
+    e->parent = nullptr;  // a stopped child does not wake its parent
+    if (e->child) StopEntry(e->child);
+    if (!e->running) Finish(e);
+}
+
+void RoutineRunner::Stop(uint64_t id) {
+    for (auto& e : entries_)
+        if (e->id == id) {
+            StopEntry(e.get());
+            return;
+        }
+}
+
+void RoutineRunner::StopAll(const Component& owner) {
+    if (owner.routineCount_ == 0) return;
+    for (size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i]->owner == &owner) StopEntry(entries_[i].get());
+}
+
+void RoutineRunner::Tick(bool endOfFrame) {
+    inEndPhase_ = endOfFrame;
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n; ++i) {
+        RoutineEntry* e = entries_[i].get();
+        if (e->dead || e->stopped || e->running) continue;
+        bool ready;
+        try {
+            ready = Ready(*e, endOfFrame);
+        } catch (const std::exception& ex) {
+            Log::Error("Routine wait condition failed: ", ex.what());
+            StopEntry(e);
+            continue;
+        }
+        if (ready) Resume(e);
+    }
+    inEndPhase_ = false;
+}
+
+void RoutineRunner::Compact() {
+    std::erase_if(entries_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
+}
+
+// ---- delayed calls ------------------------------------------------------------------------
+
+bool InvokeScheduler::Schedule(Component& owner, std::string_view method, float delay, float period) {
+    const int idx = owner.FindInvoke(method);
+    if (idx < 0) {
+        Log::Error("Trying to invoke method ", owner.name(), ".", method, " which is not registered");
+        return false;
+    }
+    entries_.push_back(Entry{&owner, idx, time_.time + std::max(0.f, delay), period, nextSeq_++, false});
+    ++owner.invokeCount_;
+    return true;
+}
+
+void InvokeScheduler::Cancel(const Component& owner, std::string_view method) {
+    if (owner.invokeCount_ == 0) return;
+    const int idx = owner.FindInvoke(method);
+    for (Entry& e : entries_)
+        if (e.owner == &owner && e.method == idx && !e.cancelled) {
+            e.cancelled = true;
+            --e.owner->invokeCount_;
+        }
+}
+
+void InvokeScheduler::CancelAll(const Component& owner) {
+    if (owner.invokeCount_ == 0) return;
+    for (Entry& e : entries_)
+        if (e.owner == &owner && !e.cancelled) {
+            e.cancelled = true;
+            --e.owner->invokeCount_;
+        }
+}
+
+bool InvokeScheduler::IsPending(const Component& owner, std::string_view method) const {
+    if (owner.invokeCount_ == 0) return false;
+    const int idx = owner.FindInvoke(method);
+    for (const Entry& e : entries_)
+        if (e.owner == &owner && e.method == idx && !e.cancelled) return true;
+    return false;
+}
+
+void InvokeScheduler::Tick() {
+    const uint64_t seqLimit = nextSeq_;
+    due_.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = entries_[i];
+        if (!e.cancelled && e.seq < seqLimit && time_.time + kTimeEpsilon >= e.due) due_.push_back(i);
+    }
+    if (!due_.empty()) {
+        std::sort(due_.begin(), due_.end(), [this](size_t a, size_t b) {
+            const Entry& x = entries_[a];
+            const Entry& y = entries_[b];
+            return x.due != y.due ? x.due < y.due : x.seq < y.seq;
+        });
+        for (size_t i : due_) {
+            // Entries appended while firing leave earlier indices in place.
+            Entry& e = entries_[i];
+            if (e.cancelled) continue;
+            Component* owner = e.owner;
+            const int method = e.method;
+            if (e.period >= 0.0) {
+                e.due += e.period > 0.0 ? e.period : Time::kFixedStep;
+            } else {
+                e.cancelled = true;
+                --owner->invokeCount_;
+            }
+            owner->invokables_[static_cast<size_t>(method)]->fn();
+        }
+    }
+    std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
+}
+
+}  // namespace eng

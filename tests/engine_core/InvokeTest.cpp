@@ -1,0 +1,88 @@
+#include <vector>
+
+#include "support/EngineFixture.h"
+#include "engine/scene/Component.h"
+
+using namespace eng;
+
+namespace {
+struct Caller : Component {
+    std::vector<int64_t> fired;
+    int replans = 0;
+    void Awake() override {
+        RegisterInvoke("Fire", &Caller::Fire);
+        RegisterInvoke("Replan", &Caller::Replan);
+    }
+    void Fire() { fired.push_back(Time::frameCount()); }
+    void Replan() {
+        fired.push_back(Time::frameCount());
+        if (++replans < 3) Invoke("Replan", 0.05f);
+    }
+};
+
+class InvokeTest : public test::EngineTest {
+protected:
+    Caller* c = GameObject::Create("caller")->AddComponent<Caller>();
+};
+}  // namespace
+
+TEST_F(InvokeTest, SeveralPendingCallsOfOneNameFireInTimeOrder) {
+    c->Invoke("Fire", 0.1f);
+    c->Invoke("Fire", 0.05f);
+    EXPECT_TRUE(c->IsInvoking("Fire"));
+    Step(6);
+    EXPECT_EQ(c->fired, (std::vector<int64_t>{3, 6}));
+    EXPECT_FALSE(c->IsInvoking("Fire"));
+}
+
+TEST_F(InvokeTest, CancelByNameAndAll) {
+    c->Invoke("Fire", 0.05f);
+    c->Invoke("Fire", 0.1f);
+    c->Invoke("Replan", 0.05f);
+    c->CancelInvoke("Fire");
+    EXPECT_FALSE(c->IsInvoking("Fire"));
+    EXPECT_TRUE(c->IsInvoking("Replan"));
+    c->CancelInvoke();
+    EXPECT_FALSE(c->IsInvoking());
+    Step(10);
+    EXPECT_TRUE(c->fired.empty());
+}
+
+TEST_F(InvokeTest, RepeatingFirstAtTheDelayThenEveryPeriod) {
+    c->InvokeRepeating("Fire", 0.f, 0.1f);
+    Step(13);
+    EXPECT_EQ(c->fired, (std::vector<int64_t>{1, 6, 12}));
+    c->CancelInvoke("Fire");
+    Step(10);
+    EXPECT_EQ(c->fired.size(), 3u);
+}
+
+TEST_F(InvokeTest, ACallMayPlanItselfAgain) {
+    c->Invoke("Replan", 0.f);
+    Step(10);
+    EXPECT_EQ(c->fired, (std::vector<int64_t>{1, 4, 7}));
+}
+
+TEST_F(InvokeTest, FiresOnHiddenObjectsButNotOnDestroyedOnes) {
+    c->Invoke("Fire", 0.05f);
+    c->gameObject().SetActive(false);
+    Step(3);
+    EXPECT_EQ(c->fired.size(), 1u);
+    c->Invoke("Fire", 0.05f);
+    Destroy(&c->gameObject());
+    Step(5);
+    EXPECT_EQ(engine->objectCount(), 0u);
+}
+
+TEST_F(InvokeTest, ScaledTimeOnlyAndUnknownNamesAreReported) {
+    Time::set_timeScale(0.f);
+    c->Invoke("Fire", 0.05f);
+    Step(10);
+    EXPECT_TRUE(c->fired.empty());
+    Time::set_timeScale(1.f);
+    Step(3);
+    EXPECT_EQ(c->fired.size(), 1u);
+    c->Invoke("Missing", 0.f);
+    EXPECT_FALSE(c->IsInvoking("Missing"));
+    EXPECT_TRUE(log.Contains("Missing"));
+}
