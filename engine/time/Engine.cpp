@@ -44,7 +44,13 @@ Engine::~Engine() {
     components_.clear();
     routines_.Clear();
     invokes_.Clear();
-    while (!services_.empty()) services_.pop_back();
+    // A service asked for while others are torn down is made afresh and torn down too.
+    serviceIndex_.clear();
+    while (!services_.empty()) {
+        std::unique_ptr<EngineService> s = std::move(services_.back());
+        services_.pop_back();
+        s.reset();
+    }
     g_current = nullptr;
 }
 

@@ -14,6 +14,9 @@ class EngineTest : public ::testing::Test {
 protected:
     EngineTest() { eng::Random::InitState(1234); }
 
+    // The engine goes before the derived fixture's members, so teardown callbacks never see them dead.
+    void TearDown() override { engine.reset(); }
+
     void Step(int frames = 1) { engine->RunFrames(frames); }
     void RunFor(float seconds) { engine->RunFor(seconds); }
 

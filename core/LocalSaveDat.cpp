@@ -1,0 +1,12 @@
+#include "core/LocalSaveDat.h"
+
+#include "core/SaveForms.h"
+#include "core/ZIP.h"
+
+std::string LocalSaveDat::ToCompressDat() const { return ZIP::CompressStringToString(SaveForms::ToJson(*this)); }
+
+eng::Result<LocalSaveDat> LocalSaveDat::FromCompressDat(std::string_view text) {
+    auto json = ZIP::DecompressStringToString(text);
+    if (!json) return eng::Result<LocalSaveDat>::Fail(json.error());
+    return SaveForms::LocalSaveDatFromJson(*json);
+}

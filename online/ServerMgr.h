@@ -1,0 +1,57 @@
+#pragma once
+// The client of the game server. Every request is an HTTP GET whose whole input is the query;
+// the reply's text goes to the sender's callback only when the request ends without a
+// transport error or an HTTP error status. Requests shown with the loading panel share that
+// panel and one 5-second timeout call. Nothing is retried.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "online/HttpFunction.h"
+
+class ServerMgr : public eng::Component {
+public:
+    // Receives the reply's raw text.
+    using EventHandlerServerFinish = std::function<void(const std::string& reply)>;
+
+    // Port and path of the game server are fixed.
+    static constexpr int kServerPort = 8083;
+    // Longest a request may take, from connecting to the last byte of the reply.
+    static constexpr float kRequestTimeoutSeconds = 30.f;
+
+    static ServerMgr* Instance() { return _instance.get(); }
+
+    // The game server's host, read from the setting "Settings/Server" when the manager wakes.
+    std::string host;
+    // kServerPort; tests point it at their loopback server.
+    int port = kServerPort;
+
+    // "http://" + host + ":8083/rank_service/" + the endpoint's path. Uses the manager's host
+    // and port, or the configured host when there is no manager.
+    static std::string GetHttpAddress(HttpFunction function);
+    // The configured host ("" with an error logged when the setting is missing or bad).
+    static std::string ConfiguredHost();
+
+    // Starts a GET of `url` (the endpoint's address and its query, each value percent-encoded
+    // by the caller) and returns at once. Without network: the NetError toast, nothing sent, no
+    // callback. With `showLoad`, outside the battle HUD, the loading panel shows until the
+    // request ends. With an owner, the callback is dropped if the owner is gone by then.
+    void HTTP_ConnectionServer(std::string_view url, EventHandlerServerFinish callback, bool showLoad);
+    void HTTP_ConnectionServer(std::string_view url, eng::Object& owner, EventHandlerServerFinish callback,
+                               bool showLoad);
+
+    // The 5-second call armed with the loading panel: hides it and, outside the battle HUD,
+    // shows word 675. The request goes on.
+    void ConnectTimeout();
+
+    void Awake() override;
+
+private:
+    void Send(std::string_view url, eng::Object* owner, EventHandlerServerFinish callback, bool showLoad);
+    static void SetLoadingPanel(bool shown);
+    static bool BattleHudShown();
+
+    static inline eng::ObjectPtr<ServerMgr> _instance;
+};
