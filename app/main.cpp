@@ -8,16 +8,27 @@
 #include "engine/platform/Log.h"
 #include "engine/time/Application.h"
 #include "engine/time/Engine.h"
+#if SKARVEL_HAS_WINDOW
+#include "engine/render/TestPattern.h"
+#include "engine/render/WindowApp.h"
+#endif
 
 namespace {
 
 struct Options {
     bool headless = false;
     double seconds = -1.0;
+    std::string screenshot;
+    std::string scene = "Main";
 };
 
 void Usage() {
-    std::fprintf(stderr, "usage: skarvel [--headless] [--seconds N]\n");
+    std::fprintf(stderr,
+                 "usage: skarvel [--headless] [--seconds N] [--screenshot FILE.png] [--scene NAME]\n"
+                 "  --headless         run without a window\n"
+                 "  --seconds N        stop after N seconds of game time\n"
+                 "  --screenshot FILE  in a window: write the last frame as a PNG (needs --seconds)\n"
+                 "  --scene NAME       start in another scene (test-pattern: the window check)\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -32,10 +43,26 @@ bool Parse(int argc, char** argv, Options& o) {
                 return false;
             }
             o.seconds = *v;
+        } else if (a == "--screenshot" && i + 1 < argc) {
+            o.screenshot = argv[++i];
+            if (o.screenshot.empty()) {
+                std::fprintf(stderr, "skarvel: --screenshot needs a file name\n");
+                return false;
+            }
+        } else if (a == "--scene" && i + 1 < argc) {
+            o.scene = argv[++i];
         } else {
             std::fprintf(stderr, "skarvel: unknown argument '%s'\n", a.c_str());
             return false;
         }
+    }
+    if (!o.screenshot.empty() && o.headless) {
+        std::fprintf(stderr, "skarvel: --screenshot needs the window; drop --headless\n");
+        return false;
+    }
+    if (!o.screenshot.empty() && o.seconds < 0.0) {
+        std::fprintf(stderr, "skarvel: --screenshot needs --seconds N\n");
+        return false;
     }
     return true;
 }
@@ -60,11 +87,22 @@ int main(int argc, char** argv) {
     }
     eng::Engine engine;
     engine.RegisterScene("Main", [] {});
-    engine.LoadScene("Main");
-
-    if (!opt.headless) {
-        std::fprintf(stderr, "skarvel: this build has no window front end yet; run with --headless\n");
+#if SKARVEL_HAS_WINDOW
+    eng::RegisterTestPatternScene(engine);
+#endif
+    if (!engine.LoadScene(opt.scene)) {
+        std::fprintf(stderr, "skarvel: there is no scene '%s'\n", opt.scene.c_str());
         return 2;
     }
-    return RunHeadless(engine, opt.seconds);
+
+    if (opt.headless) return RunHeadless(engine, opt.seconds);
+#if SKARVEL_HAS_WINDOW
+    eng::WindowOptions window;
+    window.seconds = opt.seconds;
+    window.screenshot = opt.screenshot;
+    return eng::RunWindow(engine, window);
+#else
+    std::fprintf(stderr, "skarvel: this build has no window front end; run with --headless\n");
+    return 2;
+#endif
 }

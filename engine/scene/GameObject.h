@@ -93,7 +93,7 @@ public:
     // Kept across SceneManager::LoadScene (applies to the object's root).
     void DontDestroyOnLoad() { transform_.root().gameObject().keepOnLoad_ = true; }
     bool keptOnLoad() const { return keepOnLoad_; }
-    // Destroy has been asked for and is taken at the end of the frame.
+    // Its destruction is under way (set when the end-of-frame destruction reaches it).
     bool destroying() const { return destroying_; }
 
 private:

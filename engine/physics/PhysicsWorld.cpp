@@ -1,0 +1,1093 @@
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Log.h"
+
+namespace eng {
+
+namespace physics_detail {
+// One Box2D body per GameObject, shared by all of its colliders.
+struct Body {
+    b2Body* b2 = nullptr;
+    GameObject* object = nullptr;
+    std::vector<Collider*> colliders;
+    b2Vec2 start{0.f, 0.f};   // position before this step's move
+    b2Vec2 target{0.f, 0.f};  // position the Transform asks for
+    float moved = 0.f;        // distance covered in this step
+    float minExtent = 0.f;    // smallest footprint size, decides whether a move needs a sweep
+    int layer = 0;
+    size_t index = 0;
+    bool isStatic = false;
+    bool hasController = false;
+    bool hasSolid = false;
+    bool fresh = true;   // not stepped yet: its first step places it
+    bool placed = false; // placed in this step rather than swept
+    bool badPose = false; // its Transform was not finite at the last step (reported once)
+};
+}  // namespace physics_detail
+
+using physics_detail::Body;
+
+namespace {
+
+constexpr float kMinSize = 1e-3f;        // footprints thinner than this take part in nothing
+constexpr float kMaxRayLength = 1.0e4f;  // rays of unbounded length stop here
+constexpr float kWriteBackEpsilon = 1e-4f;
+
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Body* BodyOf(b2Body* b) { return reinterpret_cast<Body*>(b->GetUserData().pointer); }
+
+template <class F>
+void Guard(const char* what, const Component& c, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(what, " of '", c.name(), "' threw: ", e.what());
+    } catch (...) {
+        Log::Error(what, " of '", c.name(), "' threw an unknown exception");
+    }
+}
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+// World position on the plane and yaw of a Transform, in Box2D terms (x, y) = (X, Z); false
+// (and nothing set) for a pose that is not finite.
+bool PoseOf(const Transform& t, b2Vec2& pos, float& angle) {
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    const Vector3 r = q * Vec3::right;
+    const Vector3 f = q * Vec3::forward;
+    // The body's x axis is the object's right, its y axis the object's forward.
+    const float a = r.x * r.x + r.z * r.z >= f.x * f.x + f.z * f.z ? std::atan2(r.z, r.x) : std::atan2(-f.x, f.z);
+    if (!std::isfinite(p.x) || !std::isfinite(p.z) || !std::isfinite(a)) return false;
+    pos.Set(p.x, p.z);
+    angle = a;
+    return true;
+}
+
+int LayerIndex(int layer) { return layer >= 0 && layer < PhysicsWorld::kLayerCount ? layer : 0; }
+
+float AngleGap(float a, float b) {
+    float d = std::fmod(std::fabs(a - b), 2.f * b2_pi);
+    return d > b2_pi ? 2.f * b2_pi - d : d;
+}
+
+}  // namespace
+
+// ---- state -----------------------------------------------------------------------------------
+
+struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
+    enum class Kind : uint8_t { Enter, Stay, Exit, None };
+
+    // A touching pair; `a` has the lower instance id.
+    struct Pair {
+        Collider* a = nullptr;
+        Collider* b = nullptr;
+        int ida = 0, idb = 0;
+        bool trigger = false;
+        bool fromSweep = false;
+        bool dropped = false;
+        int count = 0;
+        b2Vec2 points[2]{};
+        float separations[2]{};
+        b2Vec2 normal{0.f, 0.f};  // from a toward b
+    };
+    struct Event {
+        Kind kind;
+        size_t index;  // into `pairs` for enter and stay
+        Pair pair;
+        float movedA, movedB;
+    };
+
+    b2World world{b2Vec2(0.f, 0.f)};
+    std::vector<std::unique_ptr<Body>> bodies;
+    std::array<uint32_t, kLayerCount> matrix{};
+    std::vector<Pair> pairs;    // touching at the end of the last step, sorted by key
+    std::vector<Pair> scratch;  // being collected
+    std::vector<Event> events;
+    std::vector<b2Fixture*> found;  // query results
+    std::vector<Collider*> pending; // registered since the last flush: settings may follow
+    bool delivering = false;
+    bool refiltered = false;
+    // Solid fixtures of static bodies: few, so moving bodies test them without the broad phase.
+    std::vector<b2Fixture*> staticSolids;
+    bool staticsDirty = false;
+
+    Impl() {
+        matrix.fill(0xFFFFFFFFu);
+        world.SetContactFilter(this);
+        world.SetAllowSleeping(false);
+    }
+
+    bool Collide(int la, int lb) const { return (matrix[static_cast<size_t>(la)] >> lb) & 1u; }
+
+    // b2ContactFilter: the layer matrix decides.
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        return Collide(BodyOf(fa->GetBody())->layer, BodyOf(fb->GetBody())->layer);
+    }
+    // b2QueryCallback: gathers fixtures into `found`.
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+
+    static bool KeyLess(const Pair& x, const Pair& y) {
+        if (x.ida != y.ida) return x.ida < y.ida;
+        if (x.idb != y.idb) return x.idb < y.idb;
+        return x.trigger < y.trigger;
+    }
+    static bool KeyEqual(const Pair& x, const Pair& y) {
+        return x.ida == y.ida && x.idb == y.idb && x.trigger == y.trigger;
+    }
+
+    // ---- bodies and fixtures ----
+
+    static Collider::Footprint FootprintOf(const Collider& c) {
+        Collider::Footprint fp;
+        const Vector3 signedScale = c.transform().lossyScale();
+        const Vector3 s = glm::abs(signedScale);
+        fp.x = c.center.x * signedScale.x;
+        fp.z = c.center.z * signedScale.z;
+        fp.trigger = c.isTrigger && !c.controller_;
+        auto valid = [](float v) { return v >= kMinSize && std::isfinite(v); };
+        switch (c.shape()) {
+            case ColliderShape::Sphere: {
+                const float r = static_cast<const SphereCollider&>(c).radius * std::max({s.x, s.y, s.z});
+                if (valid(r)) {
+                    fp.kind = Collider::Footprint::Circle;
+                    fp.radius = r;
+                }
+                break;
+            }
+            case ColliderShape::Box: {
+                const Vector3& size = static_cast<const BoxCollider&>(c).size;
+                const float hx = std::fabs(size.x) * s.x * 0.5f;
+                const float hz = std::fabs(size.z) * s.z * 0.5f;
+                if (valid(hx) && valid(hz)) {
+                    fp.kind = Collider::Footprint::Box;
+                    fp.hx = hx;
+                    fp.hz = hz;
+                }
+                break;
+            }
+            case ColliderShape::Capsule: {
+                if (c.controller_) {
+                    const float r = static_cast<const CharacterController&>(c).radius * std::max(s.x, s.z);
+                    if (valid(r)) {
+                        fp.kind = Collider::Footprint::Circle;
+                        fp.radius = r;
+                    }
+                    break;
+                }
+                const auto& cap = static_cast<const CapsuleCollider&>(c);
+                float r = 0.f, along = 0.f;
+                if (cap.direction == 0) {
+                    r = cap.radius * std::max(s.y, s.z);
+                    along = std::fabs(cap.height) * s.x * 0.5f - r;
+                } else if (cap.direction == 2) {
+                    r = cap.radius * std::max(s.x, s.y);
+                    along = std::fabs(cap.height) * s.z * 0.5f - r;
+                } else {
+                    r = cap.radius * std::max(s.x, s.z);
+                }
+                if (!valid(r) || !std::isfinite(along)) break;
+                fp.radius = r;
+                if (along >= kMinSize) {
+                    fp.kind = Collider::Footprint::Stadium;
+                    fp.hx = along;
+                    fp.alongZ = cap.direction == 2;
+                } else {
+                    fp.kind = Collider::Footprint::Circle;
+                }
+                break;
+            }
+        }
+        if (!std::isfinite(fp.x) || !std::isfinite(fp.z)) fp.kind = Collider::Footprint::None;
+        if (fp.kind == Collider::Footprint::None) fp = Collider::Footprint{};
+        return fp;
+    }
+
+    void DestroyFixtures(Collider& c) {
+        if (c.fixtureCount_ > 0 && c.body_->isStatic) staticsDirty = true;
+        for (int i = 0; i < c.fixtureCount_; ++i) {
+            c.body_->b2->DestroyFixture(c.fixtures_[static_cast<size_t>(i)]);
+            c.fixtures_[static_cast<size_t>(i)] = nullptr;
+        }
+        c.fixtureCount_ = 0;
+    }
+
+    void BuildFixtures(Collider& c, const Collider::Footprint& fp) {
+        DestroyFixtures(c);
+        c.applied_ = fp;
+        if (c.body_->isStatic) staticsDirty = true;
+        b2FixtureDef def;
+        def.density = 1.f;
+        def.friction = 0.f;
+        def.restitution = 0.f;
+        def.isSensor = fp.trigger;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+        auto add = [&](const b2Shape& shape) {
+            def.shape = &shape;
+            c.fixtures_[static_cast<size_t>(c.fixtureCount_++)] = c.body_->b2->CreateFixture(&def);
+        };
+        const b2Vec2 offset(fp.x, fp.z);
+        switch (fp.kind) {
+            case Collider::Footprint::None:
+                break;
+            case Collider::Footprint::Circle: {
+                b2CircleShape circle;
+                circle.m_p = offset;
+                circle.m_radius = fp.radius;
+                add(circle);
+                break;
+            }
+            case Collider::Footprint::Box: {
+                b2PolygonShape box;
+                box.SetAsBox(fp.hx, fp.hz, offset, 0.f);
+                add(box);
+                break;
+            }
+            case Collider::Footprint::Stadium: {
+                const b2Vec2 axis = fp.alongZ ? b2Vec2(0.f, fp.hx) : b2Vec2(fp.hx, 0.f);
+                b2PolygonShape box;
+                if (fp.alongZ)
+                    box.SetAsBox(fp.radius, fp.hx, offset, 0.f);
+                else
+                    box.SetAsBox(fp.hx, fp.radius, offset, 0.f);
+                add(box);
+                b2CircleShape end;
+                end.m_radius = fp.radius;
+                end.m_p = offset + axis;
+                add(end);
+                end.m_p = offset - axis;
+                add(end);
+                break;
+            }
+        }
+    }
+
+    static float ExtentOf(const Collider::Footprint& fp) {
+        switch (fp.kind) {
+            case Collider::Footprint::Circle:
+            case Collider::Footprint::Stadium:
+                return fp.radius;
+            case Collider::Footprint::Box:
+                return std::min(fp.hx, fp.hz);
+            case Collider::Footprint::None:
+                break;
+        }
+        return 0.f;
+    }
+
+    void RefreshBody(Body& body) {
+        bool isStatic = false, hasController = false, hasSolid = false;
+        float minExtent = std::numeric_limits<float>::max();
+        for (Collider* c : body.colliders) {
+            isStatic = isStatic || c->isStatic;
+            hasController = hasController || c->controller_;
+            if (c->applied_.kind != Collider::Footprint::None) {
+                hasSolid = hasSolid || !c->applied_.trigger;
+                minExtent = std::min(minExtent, ExtentOf(c->applied_));
+            }
+        }
+        body.hasController = hasController;
+        body.hasSolid = hasSolid;
+        body.minExtent = minExtent == std::numeric_limits<float>::max() ? 0.f : minExtent;
+        if (isStatic != body.isStatic) {
+            body.isStatic = isStatic;
+            body.b2->SetType(isStatic ? b2_staticBody : b2_dynamicBody);
+            staticsDirty = true;
+        }
+    }
+
+    Body* CreateBody(GameObject& g) {
+        auto body = std::make_unique<Body>();
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        if (!PoseOf(g.transform(), def.position, def.angle)) def.position.SetZero();
+        def.fixedRotation = true;
+        def.allowSleep = false;
+        def.userData.pointer = reinterpret_cast<uintptr_t>(body.get());
+        body->object = &g;
+        body->layer = LayerIndex(g.layer());
+        body->b2 = world.CreateBody(&def);
+        body->start = body->target = def.position;
+        body->index = bodies.size();
+        bodies.push_back(std::move(body));
+        return bodies.back().get();
+    }
+
+    void DestroyBody(Body& body) {
+        world.DestroyBody(body.b2);
+        const size_t i = body.index;
+        if (i != bodies.size() - 1) {
+            std::swap(bodies[i], bodies.back());
+            bodies[i]->index = i;
+        }
+        bodies.pop_back();
+    }
+
+    // Refiltered fixtures meet again only through a pair search, which Box2D runs on its own
+    // only after a body moved.
+    void Refilter(Body& body) {
+        for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+        refiltered = true;
+    }
+
+    // Colliders are registered as soon as they wake, usually before their settings are filled
+    // in; the settings and the object's pose are taken again before the next query or step.
+    void FlushPending() {
+        for (Collider* c : pending) {
+            if (!c->body_) continue;
+            const Collider::Footprint fp = FootprintOf(*c);
+            if (!(fp == c->applied_)) BuildFixtures(*c, fp);
+            RefreshBody(*c->body_);
+            if (c->body_->fresh) {
+                b2Vec2 pos;
+                float angle = 0.f;
+                if (PoseOf(c->body_->object->transform(), pos, angle)) c->body_->b2->SetTransform(pos, angle);
+            }
+        }
+        pending.clear();
+    }
+
+    // ---- the step ----
+
+    // Moves every body to where its Transform asks, solid bodies swept against static solid ones
+    // (stopping at them and sliding along them); a body stopped short hands its position back.
+    void Sync() {
+        for (auto& bp : bodies) {
+            Body& body = *bp;
+            Transform& t = body.object->transform();
+            const int layer = LayerIndex(body.object->layer());
+            if (layer != body.layer) {
+                body.layer = layer;
+                Refilter(body);
+            }
+            bool refresh = false;
+            bool isStatic = false;
+            for (Collider* c : body.colliders) {
+                isStatic = isStatic || c->isStatic;
+                const Collider::Footprint fp = FootprintOf(*c);
+                if (!(fp == c->applied_)) {
+                    BuildFixtures(*c, fp);
+                    refresh = true;
+                }
+            }
+            if (refresh || isStatic != body.isStatic) RefreshBody(body);
+
+            float angle = 0.f;
+            body.start = body.b2->GetPosition();
+            if (!PoseOf(t, body.target, angle)) {
+                // Left where it was, with one report per body.
+                if (!body.badPose)
+                    Log::Error("'", body.object->name(), "' has a position that is not a number; its colliders stay put");
+                body.badPose = true;
+                body.target = body.start;
+                body.placed = true;
+                body.moved = 0.f;
+                continue;
+            }
+            body.badPose = false;
+            const float asked = (body.target - body.start).Length();
+            body.placed = body.fresh || asked > kTeleportDistance;
+            body.fresh = false;
+            const bool angleChanged = AngleGap(angle, body.b2->GetAngle()) > 1e-6f;
+            b2Vec2 end = body.target;
+            if (!body.isStatic && !body.placed && !body.hasController && body.hasSolid && asked > 0.f) {
+                if (angleChanged) body.b2->SetTransform(body.start, angle);
+                end = SweepSolid(body, body.start, body.target);
+            }
+            body.moved = (end - body.start).Length();
+            if (body.moved > 0.f || angleChanged) body.b2->SetTransform(end, angle);
+            if ((end - body.target).LengthSquared() > kWriteBackEpsilon * kWriteBackEpsilon) {
+                const Vector3 wp = t.position();
+                t.set_position(Vector3(end.x, wp.y, end.y));
+            }
+        }
+    }
+
+    void RefreshStatics() {
+        if (!staticsDirty) return;
+        staticsDirty = false;
+        staticSolids.clear();
+        for (auto& b : bodies) {
+            if (!b->isStatic) continue;
+            for (b2Fixture* f = b->b2->GetFixtureList(); f; f = f->GetNext())
+                if (!f->IsSensor()) staticSolids.push_back(f);
+        }
+    }
+
+    // Static solid fixtures near the move of `body` from `from` by `d`, into `found`.
+    void GatherStaticSolids(Body& body, const b2Vec2& from, const b2Vec2& d) {
+        const b2Rot q = body.b2->GetTransform().q;
+        b2AABB box;
+        bool any = false;
+        for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) {
+            if (f->IsSensor()) continue;
+            b2AABB a0, a1;
+            f->GetShape()->ComputeAABB(&a0, b2Transform(from, q), 0);
+            f->GetShape()->ComputeAABB(&a1, b2Transform(from + d, q), 0);
+            a0.Combine(a1);
+            if (any)
+                box.Combine(a0);
+            else
+                box = a0;
+            any = true;
+        }
+        found.clear();
+        if (!any) return;
+        RefreshStatics();
+        if (staticSolids.size() <= 64) {
+            for (b2Fixture* g : staticSolids)
+                if (b2TestOverlap(box, g->GetAABB(0)) && Collide(body.layer, BodyOf(g->GetBody())->layer))
+                    found.push_back(g);
+            return;
+        }
+        world.QueryAABB(this, box);
+        std::erase_if(found, [&](b2Fixture* g) {
+            return g->IsSensor() || !BodyOf(g->GetBody())->isStatic || !Collide(body.layer, BodyOf(g->GetBody())->layer);
+        });
+    }
+
+    b2Vec2 SweepSolid(Body& body, const b2Vec2& start, const b2Vec2& target) {
+        constexpr float kBackOff = 0.004f;  // keeps a stopped body inside the touching band, clear of the cast's start
+        const b2Rot q = body.b2->GetTransform().q;
+        b2Vec2 pos = start;
+        b2Vec2 rest = target - start;
+        for (int iter = 0; iter < 3 && rest.LengthSquared() > 1e-12f; ++iter) {
+            GatherStaticSolids(body, pos, rest);
+            if (found.empty()) return pos + rest;
+            float best = 1.f;
+            b2Vec2 normal(0.f, 0.f);
+            const b2Transform xf(pos, q);
+            for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) {
+                if (f->IsSensor()) continue;
+                for (b2Fixture* g : found) {
+                    b2DistanceProxy pa, pb;
+                    pa.Set(g->GetShape(), 0);
+                    pb.Set(f->GetShape(), 0);
+                    b2DistanceInput din;
+                    din.proxyA = pa;
+                    din.proxyB = pb;
+                    din.transformA = g->GetBody()->GetTransform();
+                    din.transformB = xf;
+                    din.useRadii = false;
+                    b2SimplexCache cache;
+                    cache.count = 0;
+                    b2DistanceOutput dout;
+                    b2Distance(&dout, &cache, &din);
+                    if (dout.distance < pa.m_radius + pb.m_radius) {
+                        // Already touching: only a move into it is held back; one sunk in
+                        // deeper than its rounding is let out.
+                        if (dout.distance < 1e-6f) continue;
+                        const b2Vec2 n = (1.f / dout.distance) * (dout.pointB - dout.pointA);
+                        if (b2Dot(rest, n) < -1e-6f * rest.Length()) {
+                            best = 0.f;
+                            normal = n;
+                        }
+                        continue;
+                    }
+                    b2ShapeCastInput in;
+                    in.proxyA = pa;
+                    in.proxyB = pb;
+                    in.transformA = din.transformA;
+                    in.transformB = xf;
+                    in.translationB = rest;
+                    b2ShapeCastOutput out;
+                    if (b2ShapeCast(&out, &in) && out.lambda < best) {
+                        best = out.lambda;
+                        normal = out.normal;
+                    }
+                }
+            }
+            if (best >= 1.f) return pos + rest;
+            pos += best * rest;
+            if (best > 0.f) pos += kBackOff * normal;
+            b2Vec2 left = (1.f - best) * rest;
+            const float into = b2Dot(left, normal);
+            if (into < 0.f) left -= into * normal;  // keep the part along the surface
+            rest = left;
+        }
+        return pos;
+    }
+
+    void AddPair(Collider* ca, Collider* cb, bool trigger, bool fromSweep, int count, const b2Vec2* points,
+                 const float* seps, b2Vec2 normal) {
+        Pair p;
+        p.trigger = trigger;
+        p.fromSweep = fromSweep;
+        p.count = count;
+        for (int i = 0; i < count; ++i) {
+            p.points[i] = points[i];
+            p.separations[i] = seps[i];
+        }
+        if (ca->GetInstanceID() > cb->GetInstanceID()) {
+            std::swap(ca, cb);
+            normal = -normal;
+        }
+        p.a = ca;
+        p.b = cb;
+        p.ida = ca->GetInstanceID();
+        p.idb = cb->GetInstanceID();
+        p.normal = normal;
+        scratch.push_back(p);
+    }
+
+    void CollectTouching() {
+        scratch.clear();
+        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
+            if (!c->IsTouching()) continue;
+            b2Fixture* fa = c->GetFixtureA();
+            b2Fixture* fb = c->GetFixtureB();
+            const bool trigger = fa->IsSensor() || fb->IsSensor();
+            if (trigger) {
+                AddPair(ColliderOf(fa), ColliderOf(fb), true, false, 0, nullptr, nullptr, b2Vec2(0.f, 0.f));
+                continue;
+            }
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            const int count = std::min(c->GetManifold()->pointCount, 2);
+            AddPair(ColliderOf(fa), ColliderOf(fb), false, false, count, wm.points, wm.separations, wm.normal);
+        }
+    }
+
+    // Pairs that met only during this step's move, found by sweeping each moving body: sensor pairs and
+    // pairs of two moving solid bodies; moves against static solids were swept in Sync.
+    void SweepMovers() {
+        for (auto& bp : bodies) {
+            Body& body = *bp;
+            if (body.isStatic || body.placed) continue;
+            const b2Vec2 end = body.b2->GetPosition();
+            const b2Vec2 d = end - body.start;
+            if (d.Length() <= 0.5f * body.minExtent) continue;
+            const b2Transform xfEnd = body.b2->GetTransform();
+            const b2Transform xfStart(body.start, xfEnd.q);
+            b2AABB box;
+            bool any = false;
+            for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) {
+                b2AABB a0, a1;
+                f->GetShape()->ComputeAABB(&a0, xfStart, 0);
+                f->GetShape()->ComputeAABB(&a1, xfEnd, 0);
+                a0.Combine(a1);
+                if (any)
+                    box.Combine(a0);
+                else
+                    box = a0;
+                any = true;
+            }
+            if (!any) continue;
+            found.clear();
+            world.QueryAABB(this, box);
+            for (b2Fixture* g : found) {
+                b2Body* gb = g->GetBody();
+                if (gb == body.b2) continue;
+                Body& other = *BodyOf(gb);
+                if (!Collide(body.layer, other.layer)) continue;
+                const bool otherMoves = !other.isStatic && !other.placed;
+                const b2Vec2 dOther = otherMoves ? gb->GetPosition() - other.start : b2Vec2(0.f, 0.f);
+                const b2Transform xfOther(otherMoves ? other.start : gb->GetPosition(), gb->GetTransform().q);
+                for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) {
+                    const bool trigger = f->IsSensor() || g->IsSensor();
+                    if (!trigger && other.isStatic) continue;  // stopped by the solid sweep already
+                    b2ShapeCastInput in;
+                    in.proxyA.Set(g->GetShape(), 0);
+                    in.proxyB.Set(f->GetShape(), 0);
+                    in.transformA = xfOther;
+                    in.transformB = xfStart;
+                    in.translationB = d - dOther;
+                    b2ShapeCastOutput out;
+                    if (!b2ShapeCast(&out, &in) || out.lambda > 1.f) continue;
+                    // Normal out of g toward f; the point lies on g.
+                    const float sep = 0.f;
+                    AddPair(ColliderOf(g), ColliderOf(f), trigger, true, trigger ? 0 : 1, &out.point, &sep,
+                            out.normal);
+                }
+            }
+        }
+    }
+
+    void Diff() {
+        std::sort(scratch.begin(), scratch.end(), [](const Pair& x, const Pair& y) {
+            if (!KeyEqual(x, y)) return KeyLess(x, y);
+            return x.fromSweep < y.fromSweep;  // contact-list data first
+        });
+        scratch.erase(std::unique(scratch.begin(), scratch.end(), KeyEqual), scratch.end());
+        events.clear();
+        size_t i = 0, j = 0;
+        while (i < pairs.size() || j < scratch.size()) {
+            if (j == scratch.size() || (i < pairs.size() && KeyLess(pairs[i], scratch[j]))) {
+                events.push_back(MakeEvent(Kind::Exit, 0, pairs[i]));
+                ++i;
+            } else if (i == pairs.size() || KeyLess(scratch[j], pairs[i])) {
+                events.push_back(MakeEvent(Kind::Enter, j, scratch[j]));
+                ++j;
+            } else {
+                events.push_back(MakeEvent(Kind::Stay, j, scratch[j]));
+                ++i;
+                ++j;
+            }
+        }
+        pairs.swap(scratch);
+        scratch.clear();
+    }
+
+    static float MovedOf(const Collider* c) { return c->body_ ? c->body_->moved : 0.f; }
+
+    Event MakeEvent(Kind k, size_t index, const Pair& p) { return Event{k, index, p, MovedOf(p.a), MovedOf(p.b)}; }
+
+    static bool Takes(const Collider* c) { return c->body_ && c->fixtureCount_ > 0; }
+
+    // The struck side first, then the striker (see Physics.h).
+    static bool AFirst(const Event& e) {
+        if (std::fabs(e.movedA - e.movedB) > 1e-4f) return e.movedA < e.movedB;
+        const bool ta = e.pair.a->applied_.trigger, tb = e.pair.b->applied_.trigger;
+        if (ta != tb) return !ta;
+        return true;
+    }
+
+    void Tell(Collider& self, Collider& other, Kind kind, const Pair& p) {
+        GameObject& g = self.gameObject();
+        if (!g.activeInHierarchy()) return;
+        Collision col;
+        if (!p.trigger) {
+            col.collider = &other;
+            col.gameObject = &other.gameObject();
+            col.transform = &other.transform();
+            if (kind != Kind::Exit) {
+                const float y = g.transform().position().y;
+                const b2Vec2 n = (&self == p.b) ? p.normal : -p.normal;
+                col.contactCount = p.count;
+                for (int i = 0; i < p.count; ++i) {
+                    auto& cp = col.contacts[static_cast<size_t>(i)];
+                    cp.point = Vector3(p.points[i].x, y, p.points[i].y);
+                    cp.normal = Vector3(n.x, 0.f, n.y);
+                    cp.separation = p.separations[i];
+                }
+            }
+        }
+        const auto& comps = g.components();
+        const size_t n = comps.size();
+        for (size_t i = 0; i < n && i < comps.size(); ++i) {
+            Component* c = comps[i].get();
+            if (!c->isActiveAndEnabled()) continue;
+            switch (kind) {
+                case Kind::Enter:
+                    if (p.trigger)
+                        Guard("OnTriggerEnter", *c, [&] { c->OnTriggerEnter(other); });
+                    else
+                        Guard("OnCollisionEnter", *c, [&] { c->OnCollisionEnter(col); });
+                    break;
+                case Kind::Stay:
+                    if (p.trigger)
+                        Guard("OnTriggerStay", *c, [&] { c->OnTriggerStay(other); });
+                    else
+                        Guard("OnCollisionStay", *c, [&] { c->OnCollisionStay(col); });
+                    break;
+                case Kind::Exit:
+                    if (p.trigger)
+                        Guard("OnTriggerExit", *c, [&] { c->OnTriggerExit(other); });
+                    else
+                        Guard("OnCollisionExit", *c, [&] { c->OnCollisionExit(col); });
+                    break;
+                case Kind::None:
+                    break;
+            }
+        }
+    }
+
+    void Deliver() {
+        delivering = true;
+        bool anyDropped = false;
+        for (size_t e = 0; e < events.size(); ++e) {
+            const Event& ev = events[e];
+            if (ev.kind == Kind::None) continue;
+            Collider* a = ev.pair.a;
+            Collider* b = ev.pair.b;
+            if (ev.kind != Kind::Exit) {
+                const bool ok = Takes(a) && Takes(b) &&
+                                Collide(LayerIndex(a->gameObject().layer()), LayerIndex(b->gameObject().layer()));
+                if (!ok) {
+                    if (ev.kind == Kind::Enter) {
+                        pairs[ev.index].dropped = true;
+                        anyDropped = true;
+                    }
+                    continue;
+                }
+            }
+            const Kind kind = ev.kind;
+            const Pair pair = ev.pair;
+            if (AFirst(ev)) {
+                Tell(*a, *b, kind, pair);
+                Tell(*b, *a, kind, pair);
+            } else {
+                Tell(*b, *a, kind, pair);
+                Tell(*a, *b, kind, pair);
+            }
+        }
+        delivering = false;
+        events.clear();
+        if (anyDropped) std::erase_if(pairs, [](const Pair& p) { return p.dropped; });
+    }
+
+    // ---- controller ----
+
+    void MoveController(CharacterController& cc, const Vector3& delta) {
+        Transform& t = cc.transform();
+        const Vector3 pos = t.position();
+        const Vector3 scale = t.lossyScale();
+        b2Vec2 bodyPos;
+        float angle = 0.f;
+        if (!PoseOf(t, bodyPos, angle)) {
+            Log::Error("CharacterController.Move on '", cc.name(), "' ignored: its position is not a number");
+            return;
+        }
+        const b2Rot rot(angle);
+        const Collider::Footprint fp = FootprintOf(cc);
+        const b2Vec2 offset = b2Mul(rot, b2Vec2(fp.x, fp.z));
+        b2Vec2 c = bodyPos + offset;
+        const b2Vec2 d(delta.x, delta.z);
+        const float r = fp.radius;
+        const float skin = std::max(cc.skinWidth, 0.f);
+
+        if (fp.kind == Collider::Footprint::Circle && d.LengthSquared() > 0.f) {
+            // Solid colliders near the path.
+            b2AABB box;
+            const b2Vec2 end = c + d;
+            const float margin = r + skin + 0.1f;
+            box.lowerBound.Set(std::min(c.x, end.x) - margin, std::min(c.y, end.y) - margin);
+            box.upperBound.Set(std::max(c.x, end.x) + margin, std::max(c.y, end.y) + margin);
+            found.clear();
+            world.QueryAABB(this, box);
+            const int myLayer = LayerIndex(cc.gameObject().layer());
+            const Transform& mine = cc.transform();
+            std::erase_if(found, [&](b2Fixture* f) {
+                if (f->IsSensor()) return true;
+                Collider* other = ColliderOf(f);
+                if (cc.body_ && f->GetBody() == cc.body_->b2) return true;
+                if (other->transform().IsChildOf(mine)) return true;
+                return !Collide(myLayer, BodyOf(f->GetBody())->layer);
+            });
+
+            // Small sub-moves, each followed by pushing the disc out of what it entered, so a
+            // move into a wall at a slant keeps its sliding part.
+            const int steps = std::clamp(static_cast<int>(std::ceil(d.Length() / (0.5f * r))), 1, 256);
+            const b2Vec2 step = (1.f / static_cast<float>(steps)) * d;
+            b2CircleShape disc;
+            disc.m_radius = r;
+            for (int s = 0; s < steps; ++s) {
+                c += step;
+                for (int iter = 0; iter < 4; ++iter) {
+                    bool pushed = false;
+                    for (b2Fixture* f : found) {
+                        const b2Transform& xfA = f->GetBody()->GetTransform();
+                        const b2Transform xfB(c, b2Rot(0.f));
+                        b2Manifold m;
+                        const b2Shape* shape = f->GetShape();
+                        if (shape->GetType() == b2Shape::e_circle)
+                            b2CollideCircles(&m, static_cast<const b2CircleShape*>(shape), xfA, &disc, xfB);
+                        else if (shape->GetType() == b2Shape::e_polygon)
+                            b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(shape), xfA, &disc, xfB);
+                        else
+                            continue;
+                        if (m.pointCount == 0) continue;
+                        b2WorldManifold wm;
+                        wm.Initialize(&m, xfA, shape->m_radius, xfB, r);
+                        const float sep = wm.separations[0];
+                        if (sep >= 0.f) continue;
+                        c += (skin - sep) * wm.normal;
+                        pushed = true;
+                    }
+                    if (!pushed) break;
+                }
+            }
+        } else if (d.LengthSquared() > 0.f) {
+            c += d;
+        }
+
+        // Height: the ground plane y = 0 stops downward moves.
+        const float sy = std::fabs(scale.y);
+        const float foot = pos.y + cc.center.y * scale.y - std::fabs(cc.height) * sy * 0.5f;
+        float newY = pos.y + delta.y;
+        if (delta.y < 0.f && foot + delta.y < 0.f) newY = std::max(newY, std::min(pos.y, pos.y - foot));
+        cc.grounded_ = foot + (newY - pos.y) <= skin;
+        const b2Vec2 p = c - offset;
+        t.set_position(Vector3(p.x, newY, p.y));
+    }
+};
+
+// ---- PhysicsWorld ------------------------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::OnPhysics(float deltaTime) {
+    if (!(deltaTime > 0.f) || !std::isfinite(deltaTime)) return;
+    Impl& m = *impl_;
+    m.pending.clear();  // Sync takes every setting again
+    m.Sync();
+    if (m.refiltered) {
+        const_cast<b2ContactManager&>(m.world.GetContactManager()).FindNewContacts();
+        m.refiltered = false;
+    }
+    // Box2D only finds and updates contacts here: a zero-length step never moves a body.
+    m.world.Step(0.f, 8, 3);
+    m.CollectTouching();
+    m.SweepMovers();
+    m.Diff();
+    m.Deliver();
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) {
+        Log::Error("IgnoreLayerCollision: layers must lie in 0-31, got ", layerA, " and ", layerB);
+        return;
+    }
+    Impl& m = *impl_;
+    const uint32_t bitA = 1u << layerA, bitB = 1u << layerB;
+    auto& rowA = m.matrix[static_cast<size_t>(layerA)];
+    auto& rowB = m.matrix[static_cast<size_t>(layerB)];
+    const bool was = (rowA & bitB) == 0;
+    if (was == ignore) return;
+    if (ignore) {
+        rowA &= ~bitB;
+        rowB &= ~bitA;
+    } else {
+        rowA |= bitB;
+        rowB |= bitA;
+    }
+    for (auto& b : m.bodies)
+        if (b->layer == layerA || b->layer == layerB) m.Refilter(*b);
+}
+
+bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
+    if (layerA < 0 || layerA >= kLayerCount || layerB < 0 || layerB >= kLayerCount) return false;
+    return !impl_->Collide(layerA, layerB);
+}
+
+bool PhysicsWorld::LayersCollide(int layerA, int layerB) const { return !GetIgnoreLayerCollision(layerA, layerB); }
+
+int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
+int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->pairs.size()); }
+
+void PhysicsWorld::Register(Collider& c) {
+    if (c.body_) return;
+    Impl& m = *impl_;
+    GameObject& g = c.gameObject();
+    if (g.layer() < 0 || g.layer() >= kLayerCount)
+        Log::Error("Collider on '", g.name(), "' has layer ", g.layer(), " outside 0-31; layer 0 is used");
+    Body* body = nullptr;
+    for (const auto& comp : g.components())
+        if (auto* o = dynamic_cast<Collider*>(comp.get()); o && o != &c && o->body_) {
+            body = o->body_;
+            break;
+        }
+    if (!body) body = m.CreateBody(g);
+    c.world_ = this;
+    c.body_ = body;
+    body->colliders.push_back(&c);
+    m.BuildFixtures(c, m.FootprintOf(c));
+    m.RefreshBody(*body);
+    m.pending.push_back(&c);
+}
+
+void PhysicsWorld::Unregister(Collider& c) {
+    if (!c.body_) return;
+    Impl& m = *impl_;
+    Body* body = c.body_;
+    std::erase(m.pending, &c);
+    m.DestroyFixtures(c);
+    c.applied_ = Collider::Footprint{};
+    std::erase(body->colliders, &c);
+    c.body_ = nullptr;
+    if (body->colliders.empty())
+        m.DestroyBody(*body);
+    else
+        m.RefreshBody(*body);
+}
+
+void PhysicsWorld::ColliderDestroyed(Collider& c) {
+    Unregister(c);
+    Impl& m = *impl_;
+    if (m.delivering)
+        for (auto& e : m.events)
+            if (e.pair.a == &c || e.pair.b == &c) e.kind = Impl::Kind::None;
+    std::vector<Impl::Pair> ended;
+    for (const auto& p : m.pairs)
+        if (p.a == &c || p.b == &c) ended.push_back(p);
+    if (ended.empty()) return;
+    std::erase_if(m.pairs, [&c](const Impl::Pair& p) { return p.a == &c || p.b == &c; });
+    // The survivor hears of the end at once: after this the collider is gone.
+    for (const auto& p : ended) {
+        Collider* other = p.a == &c ? p.b : p.a;
+        if (other->gameObject().destroying()) continue;
+        m.Tell(*other, c, Impl::Kind::Exit, p);
+    }
+}
+
+void PhysicsWorld::Forget(Collider& c) {
+    Unregister(c);
+    Impl& m = *impl_;
+    std::erase_if(m.pairs, [&c](const Impl::Pair& p) { return p.a == &c || p.b == &c; });
+    for (auto& e : m.events)
+        if (e.pair.a == &c || e.pair.b == &c) e.kind = Impl::Kind::None;
+}
+
+void PhysicsWorld::MoveController(CharacterController& cc, const Vector3& delta) {
+    if (!Finite(delta)) {
+        Log::Error("CharacterController.Move on '", cc.name(), "' was given a non-finite move");
+        return;
+    }
+    impl_->FlushPending();
+    impl_->MoveController(cc, delta);
+}
+
+// ---- queries ---------------------------------------------------------------------------------
+
+namespace {
+struct RayGather : b2RayCastCallback {
+    uint32_t mask = 0;
+    bool triggers = false;
+    bool all = false;
+    bool found = false;
+    Collider* best = nullptr;
+    b2Vec2 point{}, normal{};
+    float fraction = 1.f;
+    std::vector<RaycastHit>* out = nullptr;
+    float length = 0.f;
+    Vector3 origin{}, dir{};
+
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float frac) override {
+        if (f->IsSensor() && !triggers) return -1.f;
+        if (!((mask >> BodyOf(f->GetBody())->layer) & 1u)) return -1.f;
+        Collider* c = ColliderOf(f);
+        if (all) {
+            for (auto& h : *out)
+                if (h.collider == c) {
+                    if (frac * length < h.distance) h = Make(c, n, frac);
+                    return 1.f;
+                }
+            out->push_back(Make(c, n, frac));
+            return 1.f;
+        }
+        found = true;
+        best = c;
+        point = p;
+        normal = n;
+        fraction = frac;
+        return frac;
+    }
+    RaycastHit Make(Collider* c, const b2Vec2& n, float frac) const {
+        RaycastHit h;
+        h.collider = c;
+        h.distance = frac * length;
+        h.point = origin + dir * h.distance;
+        h.normal = Vector3(n.x, 0.f, n.y);
+        return h;
+    }
+};
+
+// Sets up a ray on the plane; false for a ray that can hit nothing.
+bool SetUpRay(RayGather& g, const Vector3& origin, const Vector3& direction, float maxDistance, b2Vec2& p1,
+              b2Vec2& p2) {
+    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || !(maxDistance > 0.f)) return false;
+    const Vector3 dir = Vec3::Normalize(direction);
+    const float horizontal = std::sqrt(dir.x * dir.x + dir.z * dir.z);
+    if (horizontal < 1e-6f) return false;
+    g.length = std::min(maxDistance, kMaxRayLength);
+    g.origin = origin;
+    g.dir = dir;
+    p1.Set(origin.x, origin.z);
+    p2.Set(origin.x + dir.x * g.length, origin.z + dir.z * g.length);
+    return (p2 - p1).LengthSquared() > 0.f;
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                uint32_t layerMask, bool hitTriggers) {
+    RayGather g;
+    g.mask = layerMask;
+    g.triggers = hitTriggers;
+    b2Vec2 p1, p2;
+    if (!SetUpRay(g, origin, direction, maxDistance, p1, p2)) return std::nullopt;
+    impl_->FlushPending();
+    impl_->world.RayCast(&g, p1, p2);
+    if (!g.found) return std::nullopt;
+    return g.Make(g.best, g.normal, g.fraction);
+}
+
+void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                              uint32_t layerMask, bool hitTriggers, std::vector<RaycastHit>& out) {
+    out.clear();
+    RayGather g;
+    g.mask = layerMask;
+    g.triggers = hitTriggers;
+    g.all = true;
+    g.out = &out;
+    b2Vec2 p1, p2;
+    if (!SetUpRay(g, origin, direction, maxDistance, p1, p2)) return;
+    impl_->FlushPending();
+    impl_->world.RayCast(&g, p1, p2);
+    std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask, bool hitTriggers,
+                                 std::vector<Collider*>& out) {
+    out.clear();
+    if (!Finite(center) || !(radius >= 0.f) || !std::isfinite(radius)) {
+        Log::Error("OverlapSphere needs a finite centre and a radius of 0 or more");
+        return;
+    }
+    Impl& m = *impl_;
+    m.FlushPending();
+    b2CircleShape disc;
+    disc.m_radius = radius;
+    const b2Transform xf(b2Vec2(center.x, center.z), b2Rot(0.f));
+    b2AABB box;
+    disc.ComputeAABB(&box, xf, 0);
+    m.found.clear();
+    m.world.QueryAABB(&m, box);
+    for (b2Fixture* f : m.found) {
+        if (f->IsSensor() && !hitTriggers) continue;
+        if (!((layerMask >> BodyOf(f->GetBody())->layer) & 1u)) continue;
+        Collider* c = ColliderOf(f);
+        if (std::find(out.begin(), out.end(), c) != out.end()) continue;
+        if (b2TestOverlap(&disc, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) out.push_back(c);
+    }
+}
+
+// ---- Physics -----------------------------------------------------------------------------------
+
+std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                           uint32_t layerMask, bool hitTriggers) {
+    return world().Raycast(origin, direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                            uint32_t layerMask, bool hitTriggers) {
+    std::vector<RaycastHit> out;
+    world().RaycastAll(origin, direction, maxDistance, layerMask, hitTriggers, out);
+    return out;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, uint32_t layerMask,
+                                              bool hitTriggers) {
+    std::vector<Collider*> out;
+    world().OverlapSphere(center, radius, layerMask, hitTriggers, out);
+    return out;
+}
+
+void Physics::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
+    world().IgnoreLayerCollision(layerA, layerB, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layerA, int layerB) { return world().GetIgnoreLayerCollision(layerA, layerB); }
+
+}  // namespace eng

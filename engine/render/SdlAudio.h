@@ -1,0 +1,21 @@
+#pragma once
+// The window's sound: plays the clips whose files exist under resources/Audio (WAV or Ogg
+// Vorbis), mixed on the SDL audio device. Clips without a file, or whose file is missing or
+// unreadable, stay silent (a missing file is reported once).
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace eng {
+
+class Engine;
+
+// Installs the SDL backend into the engine's audio service and hands it the sources already
+// playing. False (with the reason in `error`) when no audio device opens; the game then stays
+// silent.
+bool InstallSdlAudio(Engine& engine, std::string& error);
+// Puts the silent backend back; call before SDL shuts down.
+void RemoveSdlAudio(Engine& engine);
+
+}  // namespace eng

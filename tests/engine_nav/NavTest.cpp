@@ -1,0 +1,263 @@
+// Navigation mesh: build from floors and obstacles, paths and their status, agents, sampling.
+#include <cmath>
+
+#include "support/EngineFixture.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+
+using namespace eng;
+
+namespace {
+
+class NavTest : public test::EngineTest {
+protected:
+    // A 30 x 30 floor around the origin at height 0.
+    GameObject* MakeFloor(const Vector3& pos = Vector3(0.f), const Vector3& size = Vector3(30.f, 0.f, 30.f)) {
+        GameObject* g = GameObject::Create("floor");
+        g->transform().set_position(pos);
+        g->AddComponent<NavMeshSurface>()->size = size;
+        return g;
+    }
+    GameObject* MakeObstacle(const Vector3& pos, const Vector3& size) {
+        GameObject* g = GameObject::Create("obstacle");
+        g->transform().set_position(pos);
+        g->AddComponent<NavMeshObstacle>()->size = size;
+        return g;
+    }
+    // True when any point of the path comes nearer than `clearance` to the box around `c`.
+    static bool Touches(const NavMeshPath& p, const Vector3& c, const Vector3& half, float clearance) {
+        for (size_t i = 1; i < p.corners.size(); ++i)
+            for (int k = 0; k <= 50; ++k) {
+                const Vector3 q = Vec3::Lerp(p.corners[i - 1], p.corners[i], static_cast<float>(k) / 50.f);
+                const float dx = std::max(std::fabs(q.x - c.x) - half.x, 0.f);
+                const float dz = std::max(std::fabs(q.z - c.z) - half.z, 0.f);
+                if (std::sqrt(dx * dx + dz * dz) < clearance) return true;
+            }
+        return false;
+    }
+};
+
+}  // namespace
+
+TEST_F(NavTest, PathGoesAroundAnObstacleKeepingTheAgentRadius) {
+    MakeFloor();
+    MakeObstacle(Vector3(0.f), Vector3(2.f, 2.f, 10.f));
+    for (float radius : {0.4f, 0.07f, 0.5f}) {
+        ASSERT_TRUE(NavMeshSurface::Build(radius)) << radius;
+        const Vector3 from(-5.f, 0.f, 0.f), to(5.f, 0.f, 0.f);
+        NavMeshPath path = NavMesh::CalculatePath(from, to);
+        ASSERT_EQ(path.status, NavMeshPathStatus::Complete) << radius;
+        ASSERT_GE(path.corners.size(), 3u);
+        EXPECT_LT(Vec3::Distance(path.corners.front(), from), 1e-3f) << "first corner is the start";
+        EXPECT_LT(Vec3::Distance(path.corners.back(), to), 1e-3f);
+        for (const Vector3& c : path.corners) EXPECT_NEAR(c.y, 0.f, 1e-3f) << "corners lie on the floor";
+        // Around the 10-long obstacle: at least the way up to its end and back down.
+        EXPECT_GT(path.Length(), 2.f * std::sqrt(25.f + 25.f) - 0.1f);
+        // The mesh keeps the radius from the obstacle (less one cell of rasterisation).
+        EXPECT_FALSE(Touches(path, Vector3(0.f), Vector3(1.f, 1.f, 5.f), radius - 0.1f)) << radius;
+        EXPECT_TRUE(NavMesh::PathExists(from, to));
+    }
+}
+
+TEST_F(NavTest, PartialWhenTheEndCannotBeReachedAndInvalidOffTheMesh) {
+    MakeFloor();
+    MakeObstacle(Vector3(0.f), Vector3(1.f, 2.f, 40.f));  // splits the room in two
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    NavMeshPath path;
+    EXPECT_TRUE(NavMesh::CalculatePath(Vector3(-5.f, 0.f, 0.f), Vector3(5.f, 0.f, 2.f), path));
+    EXPECT_EQ(path.status, NavMeshPathStatus::Partial);
+    ASSERT_FALSE(path.corners.empty());
+    EXPECT_LT(path.corners.back().x, -0.5f - 0.4f + 0.11f) << "stops on its own side of the divide";
+    EXPECT_NEAR(path.corners.back().z, 2.f, 0.2f) << "at the reachable point nearest the end";
+    EXPECT_FALSE(NavMesh::PathExists(Vector3(-5.f, 0.f, 0.f), Vector3(5.f, 0.f, 2.f)));
+    EXPECT_TRUE(NavMesh::PathExists(Vector3(5.f, 0.f, -4.f), Vector3(5.f, 0.f, 2.f)));
+
+    struct Case {
+        const char* name;
+        Vector3 from, to;
+    };
+    const float nan = std::nanf("");
+    const Case invalid[] = {
+        {"start far off the floor", {-40.f, 0.f, 0.f}, {-5.f, 0.f, 0.f}},
+        {"end far above", {-5.f, 0.f, 0.f}, {-5.f, 9.f, 0.f}},
+        {"not a number", {nan, 0.f, 0.f}, {-5.f, 0.f, 0.f}},
+    };
+    for (const Case& c : invalid) {
+        EXPECT_FALSE(NavMesh::CalculatePath(c.from, c.to, path)) << c.name;
+        EXPECT_EQ(path.status, NavMeshPathStatus::Invalid) << c.name;
+        EXPECT_TRUE(path.corners.empty()) << c.name;
+    }
+    // An end just outside the mesh (within a unit) is placed on it.
+    EXPECT_TRUE(NavMesh::PathExists(Vector3(-5.f, 0.f, 0.f), Vector3(-15.5f, 0.f, 0.f)));
+}
+
+TEST_F(NavTest, RebuildAfterAnObstacleGoesAndBadBuildsKeepWhatWasThere) {
+    EXPECT_FALSE(NavMesh::HasMesh());
+    EXPECT_EQ(NavMesh::CalculatePath(Vector3(0.f), Vector3(1.f, 0.f, 0.f)).status, NavMeshPathStatus::Invalid);
+    MakeFloor();
+    GameObject* block = MakeObstacle(Vector3(0.f), Vector3(2.f, 2.f, 10.f));
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    EXPECT_GT(NavMesh::CalculatePath(Vector3(-5.f, 0.f, 0.f), Vector3(5.f, 0.f, 0.f)).corners.size(), 2u);
+
+    log.Clear();
+    EXPECT_FALSE(NavMeshSurface::Build(-1.f));
+    EXPECT_EQ(log.errors(), 1);
+    EXPECT_TRUE(NavMesh::HasMesh()) << "the old mesh is kept";
+    EXPECT_EQ(NavMesh::service().agentRadius(), 0.4f);
+
+    Destroy(block);
+    ASSERT_TRUE(NavMeshSurface::Build(0.5f));
+    const NavMeshPath straight = NavMesh::CalculatePath(Vector3(-5.f, 0.f, 0.f), Vector3(5.f, 0.f, 0.f));
+    EXPECT_EQ(straight.status, NavMeshPathStatus::Complete);
+    EXPECT_EQ(straight.corners.size(), 2u);
+    // The floor's edge is kept at the new radius.
+    auto corner = NavMesh::SamplePosition(Vector3(15.f, 0.f, 0.f), 1.f);
+    ASSERT_TRUE(corner);
+    EXPECT_NEAR(corner->position.x, 14.5f, 0.1f);
+    EXPECT_NEAR(corner->distance, 0.5f, 0.1f);
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3(17.f, 0.f, 0.f), 1.f));
+
+    // A hidden floor does not count: nothing walkable is left.
+    GameObject::Find("floor")->SetActive(false);
+    log.Clear();
+    EXPECT_FALSE(NavMeshSurface::Build(0.4f));
+    EXPECT_TRUE(log.Contains("no walkable floor"));
+    EXPECT_FALSE(NavMesh::HasMesh());
+}
+
+TEST_F(NavTest, ARequestedBuildComesAfterTheFramesDestructions) {
+    MakeFloor();
+    GameObject* crate = MakeObstacle(Vector3(0.f), Vector3(2.f, 2.f, 10.f));
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    // A crate broken during Update asks for a rebuild at once, as the game does.
+    struct Breaker : Component {
+        GameObject* crate = nullptr;
+        void Update() override {
+            if (!crate) return;
+            Destroy(crate);
+            NavMeshSurface::RequestBuild(0.5f);
+            NavMeshSurface::RequestBuild(0.4f);
+            crate = nullptr;
+        }
+    };
+    GameObject::Create("breaker")->AddComponent<Breaker>()->crate = crate;
+    Step();
+    EXPECT_TRUE(NavMesh::service().buildRequested());
+    EXPECT_GT(NavMesh::CalculatePath(Vector3(-5.f, 0.f, 0.f), Vector3(5.f, 0.f, 0.f)).corners.size(), 2u)
+        << "not rebuilt within the frame";
+    Step();
+    EXPECT_FALSE(NavMesh::service().buildRequested());
+    EXPECT_EQ(NavMesh::CalculatePath(Vector3(-5.f, 0.f, 0.f), Vector3(5.f, 0.f, 0.f)).corners.size(), 2u);
+    EXPECT_EQ(NavMesh::service().agentRadius(), 0.4f) << "the last radius asked for";
+}
+
+TEST_F(NavTest, AgentWalksItsCornersToTheDestination) {
+    MakeFloor();
+    MakeObstacle(Vector3(0.f), Vector3(2.f, 2.f, 10.f));
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    GameObject* g = GameObject::Create("walker");
+    g->transform().set_position(Vector3(-5.f, 0.f, 0.f));
+    auto* agent = g->AddComponent<NavMeshAgent>();
+    agent->speed = 4.f;
+    ASSERT_TRUE(agent->isOnNavMesh());
+    ASSERT_TRUE(agent->SetDestination(Vector3(5.f, 0.f, 0.f)));
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::Complete);
+    const float planned = agent->remainingDistance();
+    EXPECT_NEAR(planned, agent->path().Length(), 1e-3f);
+
+    RunFor(1.f);
+    EXPECT_NEAR(Vec3::Magnitude(agent->velocity()), 4.f, 1e-3f) << "up to speed after half a second";
+    EXPECT_LT(agent->remainingDistance(), planned - 3.f);
+    EXPECT_GT(Vec3::Dot(g->transform().forward(), Vec3::Normalize(agent->velocity())), 0.9f) << "faces its way";
+
+    agent->isStopped = true;
+    const Vector3 held = g->transform().position();
+    Step(10);
+    EXPECT_EQ(g->transform().position(), held);
+    agent->isStopped = false;
+
+    RunFor(8.f);
+    EXPECT_LT(Vec3::Distance(g->transform().position(), Vector3(5.f, 0.f, 0.f)), 1e-3f);
+    EXPECT_FALSE(agent->hasPath());
+    EXPECT_EQ(agent->remainingDistance(), 0.f);
+    EXPECT_EQ(agent->velocity(), Vector3(0.f));
+
+    // Stopping distance: it halts that far short of the end, along the path.
+    agent->stoppingDistance = 1.f;
+    ASSERT_TRUE(agent->SetDestination(Vector3(10.f, 0.f, 0.f)));
+    RunFor(3.f);
+    EXPECT_NEAR(g->transform().position().x, 9.f, 1e-2f);
+    EXPECT_TRUE(agent->hasPath());
+    EXPECT_NEAR(agent->remainingDistance(), 1.f, 1e-2f);
+}
+
+TEST_F(NavTest, AgentOffTheMeshRefusesAndMoveWarpStayOnIt) {
+    MakeFloor();
+    MakeObstacle(Vector3(0.f), Vector3(2.f, 2.f, 10.f));
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    GameObject* g = GameObject::Create("walker");
+    g->transform().set_position(Vector3(40.f, 0.f, 0.f));
+    auto* agent = g->AddComponent<NavMeshAgent>();
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination(Vector3(5.f, 0.f, 0.f)));
+    NavMeshPath p;
+    EXPECT_FALSE(agent->CalculatePath(Vector3(5.f, 0.f, 0.f), p));
+    EXPECT_FALSE(agent->Warp(Vector3(40.f, 0.f, 0.f)));
+
+    ASSERT_TRUE(agent->Warp(Vector3(-3.f, 0.f, 0.f)));
+    EXPECT_TRUE(agent->isOnNavMesh());
+    // Moving into the obstacle slides along the mesh border instead.
+    agent->Move(Vector3(5.f, 0.f, 0.5f));
+    const Vector3 pos = g->transform().position();
+    EXPECT_LT(pos.x, -1.f - 0.4f + 0.11f);
+    EXPECT_GT(pos.z, 0.3f);
+
+    agent->set_enabled(false);
+    EXPECT_FALSE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->SetDestination(Vector3(-5.f, 0.f, 0.f)));
+}
+
+TEST_F(NavTest, RandomReachablePointIsBoundedAndReportsFailure) {
+    MakeFloor();
+    MakeObstacle(Vector3(0.f), Vector3(2.f, 2.f, 10.f));
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    const Vector3 from(-5.f, 0.f, 0.f);
+    for (int i = 0; i < 20; ++i) {
+        auto p = NavMesh::RandomReachablePoint(from, 4.f, 0.5f);
+        ASSERT_TRUE(p);
+        const Vector3 d = *p - from;
+        EXPECT_LE(std::sqrt(d.x * d.x + d.z * d.z), 4.f + 1e-3f);
+        EXPECT_TRUE(NavMesh::PathExists(from, *p));
+    }
+    // Nowhere to go: off the mesh, or a minimum distance beyond the disc. Both end.
+    EXPECT_FALSE(NavMesh::RandomReachablePoint(Vector3(60.f, 0.f, 0.f), 3.f));
+    EXPECT_FALSE(NavMesh::RandomReachablePoint(from, 3.f, 5.f, 1000));
+    EXPECT_FALSE(NavMesh::RandomReachablePoint(from, 3.f, 0.f, 0));
+}
+
+TEST_F(NavTest, TurnedAndRaisedFloorsAndCylinders) {
+    // A floor turned 45 degrees, raised to 2, with a cylinder in its middle.
+    GameObject* floor = MakeFloor(Vector3(0.f, 2.f, 0.f), Vector3(10.f, 0.f, 10.f));
+    floor->transform().set_eulerAngles(Vector3(0.f, 45.f, 0.f));
+    GameObject* pillar = GameObject::Create("pillar");
+    auto* o = pillar->AddComponent<NavMeshObstacle>();
+    o->shape = NavMeshObstacle::Shape::Cylinder;
+    o->radius = 1.f;
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    // The turned square reaches x = 5·√2 ≈ 7.07 on the x axis.
+    EXPECT_TRUE(NavMesh::SamplePosition(Vector3(6.f, 2.f, 0.f), 0.05f));
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3(4.9f, 2.f, 4.9f), 0.5f)) << "a corner of the unturned square";
+    NavMeshPath p = NavMesh::CalculatePath(Vector3(-3.f, 2.f, 0.f), Vector3(3.f, 2.f, 0.f));
+    ASSERT_EQ(p.status, NavMeshPathStatus::Complete);
+    EXPECT_GE(p.corners.size(), 3u);
+    for (const Vector3& c : p.corners) EXPECT_NEAR(c.y, 2.f, 0.06f);
+    for (size_t i = 1; i < p.corners.size(); ++i)
+        for (int k = 0; k <= 20; ++k) {
+            const Vector3 q = Vec3::Lerp(p.corners[i - 1], p.corners[i], static_cast<float>(k) / 20.f);
+            EXPECT_GT(std::sqrt(q.x * q.x + q.z * q.z), 1.f + 0.4f - 0.1f);
+        }
+}

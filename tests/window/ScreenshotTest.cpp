@@ -1,0 +1,183 @@
+// Starts the game in a window on the test-pattern scene and checks the screenshot it writes.
+// Needs an X display (CI starts Xvfb); skipped where there is none.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+#include "engine/render/TestPattern.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    bool timedOut = false;
+    std::string output;  // stdout and stderr
+};
+
+// Runs a program without a shell, with extra environment entries, killing it after `timeout`.
+RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+              std::chrono::seconds timeout, const fs::path& logFile) {
+    RunResult r;
+    std::vector<std::string> envStore(extraEnv);
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        bool overridden = false;
+        for (const std::string& x : extraEnv)
+            overridden |= entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
+        if (!overridden) envStore.push_back(entry);
+    }
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : envStore) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        r.output = std::string("cannot start ") + args[0] + ": " + std::strerror(rc);
+        return r;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    int status = 0;
+    while (true) {
+        const pid_t w = waitpid(pid, &status, WNOHANG);
+        if (w == pid) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            r.timedOut = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!r.timedOut && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+    std::ifstream log(logFile);
+    std::stringstream text;
+    text << log.rdbuf();
+    r.output = text.str();
+    return r;
+}
+
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<unsigned char> rgb;
+    const unsigned char* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
+};
+
+bool IsMarker(const unsigned char* p) {
+    return std::abs(p[0] - eng::kTestMarkerRgb[0]) <= 2 && std::abs(p[1] - eng::kTestMarkerRgb[1]) <= 2 &&
+           std::abs(p[2] - eng::kTestMarkerRgb[2]) <= 2;
+}
+
+std::string SkarvelPath() {
+#ifdef SKARVEL_EXE
+    return SKARVEL_EXE;
+#else
+    const char* env = std::getenv("SKARVEL_EXE");
+    return env ? env : "";
+#endif
+}
+
+TEST(Window, ScreenshotOfTestPatternShowsTheMarkerWhereItsRectSays) {
+    const std::string exe = SkarvelPath();
+    ASSERT_FALSE(exe.empty()) << "the path of the skarvel program is not configured (SKARVEL_EXE)";
+#ifndef SKARVEL_HAS_WINDOW
+    GTEST_SKIP() << "this build has no window front end (SKARVEL_BUILD_WINDOW is off)";
+#endif
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        GTEST_SKIP() << "no X display: DISPLAY is not set (CI starts Xvfb; locally run under xvfb-run, "
+                        "package xvfb)";
+
+    const fs::path dir = fs::path(::testing::TempDir()) / ("skarvel-window-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path png = dir / "frame.png";
+    // Software GL where the display has no GPU; no sound device is needed.
+    const RunResult run = RunProgram({exe, "--scene", eng::kTestPatternScene, "--seconds", "2", "--screenshot", png.string()},
+                              {"SDL_AUDIODRIVER=dummy", "LIBGL_ALWAYS_SOFTWARE=1"}, std::chrono::seconds(90),
+                              dir / "output.txt");
+    ASSERT_FALSE(run.timedOut) << "skarvel did not finish within 90 s\n" << run.output;
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+
+    Pixels img;
+    int channels = 0;
+    unsigned char* data = stbi_load(png.c_str(), &img.w, &img.h, &channels, 3);
+    ASSERT_NE(data, nullptr) << "the screenshot is not a readable PNG: " << stbi_failure_reason();
+    img.rgb.assign(data, data + static_cast<size_t>(img.w) * img.h * 3);
+    stbi_image_free(data);
+    fs::remove_all(dir);
+
+    // The default window: portrait, 540 x 960.
+    ASSERT_EQ(img.w, 540);
+    ASSERT_EQ(img.h, 960);
+    ASSERT_GT(img.h, img.w);
+
+    // Not blank: the background, the box and the marker at least.
+    std::vector<unsigned> seen;
+    size_t background = 0, reddish = 0;
+    const unsigned char* bg = img.at(img.w - 1, 0);
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            const unsigned char* p = img.at(x, y);
+            const unsigned key = (p[0] << 16) | (p[1] << 8) | p[2];
+            if (seen.size() < 64 && std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
+            background += std::memcmp(p, bg, 3) == 0;
+            reddish += !IsMarker(p) && p[0] > 2 * p[1] + 20 && p[0] > 2 * p[2] + 20;
+        }
+    EXPECT_GE(seen.size(), 3u) << "the frame has almost no colours";
+    EXPECT_LT(background, static_cast<size_t>(img.w) * img.h * 95 / 100) << "the frame is nearly all background";
+    // The enemy-tagged box in front of the camera is drawn in the enemy colour.
+    EXPECT_GT(reddish, 2000u) << "the box collider in view was not drawn";
+
+    // The marker: the canvas (1080 x 1920, centred, scaled to fit) maps its rect to pixels.
+    const float scale = std::min(img.w / 1080.f, img.h / 1920.f);
+    const float left = img.w * 0.5f + eng::kTestMarkerX * scale;
+    const float right = left + eng::kTestMarkerW * scale;
+    const float top = img.h * 0.5f - (eng::kTestMarkerY + eng::kTestMarkerH) * scale;
+    const float bottom = top + eng::kTestMarkerH * scale;
+    int inside = 0, insideMarked = 0, ring = 0, ringMarked = 0;
+    for (int y = 0; y < img.h; ++y)
+        for (int x = 0; x < img.w; ++x) {
+            const float cx = x + 0.5f, cy = y + 0.5f;
+            const bool in = cx > left + 2 && cx < right - 2 && cy > top + 2 && cy < bottom - 2;
+            const bool out = (cx < left - 2 || cx > right + 2 || cy < top - 2 || cy > bottom + 2) &&
+                             cx > left - 12 && cx < right + 12 && cy > top - 12 && cy < bottom + 12;
+            if (in) ++inside, insideMarked += IsMarker(img.at(x, y));
+            if (out) ++ring, ringMarked += IsMarker(img.at(x, y));
+        }
+    ASSERT_GT(inside, 1000);
+    EXPECT_EQ(insideMarked, inside) << "the marker image does not fill its rect";
+    EXPECT_EQ(ringMarked, 0) << "the marker image spills out of its rect (" << ring << " pixels checked)";
+}
+
+}  // namespace
