@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/platform/Guarded.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
@@ -229,15 +230,9 @@ bool Animator::Dispatch(const std::string& method) {
     for (size_t i = 0; i < g.components().size(); ++i) {  // a receiver may add components
         auto* r = dynamic_cast<AnimationEventReceiver*>(g.components()[i].get());
         if (!r) continue;
-        try {
-            taken = r->OnAnimationEvent(method) || taken;
-        } catch (const std::exception& e) {
+        if (!Guarded([&] { taken = r->OnAnimationEvent(method) || taken; }, "Animation event '", method, "' on '",
+                     name(), "'"))
             taken = true;
-            Log::Error("Animation event '", method, "' on '", name(), "' threw: ", e.what());
-        } catch (...) {
-            taken = true;
-            Log::Error("Animation event '", method, "' on '", name(), "' threw an unknown exception");
-        }
     }
     if (!taken) Log::Error("Animation event '", method, "' on '", name(), "' has no receiver");
     return taken;

@@ -8,6 +8,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/Guarded.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
@@ -46,13 +47,7 @@ Body* BodyOf(b2Body* b) { return reinterpret_cast<Body*>(b->GetUserData().pointe
 
 template <class F>
 void Guard(const char* what, const Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(what, " of '", c.name(), "' threw: ", e.what());
-    } catch (...) {
-        Log::Error(what, " of '", c.name(), "' threw an unknown exception");
-    }
+    Guarded(std::forward<F>(f), what, " of '", c.name(), "'");
 }
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

@@ -1,17 +1,6 @@
 #include "engine/platform/Http.h"
 
-// The installed HTTP library is a compiled one; its classes change layout with these switches,
-// so every file that includes its header must set them as the library was built.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
-#include <httplib.h>
+#include "engine/platform/HttpLib.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,6 +14,7 @@
 
 #include "engine/codec/Result.h"
 #include "engine/codec/Text.h"
+#include "engine/platform/Guarded.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Engine.h"
@@ -295,13 +285,7 @@ public:
         for (Due& d : due) {
             if (!d.callback) continue;
             if (d.owned && !d.owner) continue;  // the owner is gone: dropped
-            try {
-                d.callback(d.reply);
-            } catch (const std::exception& e) {
-                Log::Error("HTTP reply callback threw: ", e.what());
-            } catch (...) {
-                Log::Error("HTTP reply callback threw an unknown exception");
-            }
+            Guarded([&d] { d.callback(d.reply); }, "HTTP reply callback");
         }
     }
 

@@ -15,8 +15,6 @@
 
 namespace eng {
 
-void ReportHandlerError(const char* what) { Log::Error("SDK notification handler threw: ", what); }
-
 std::filesystem::path SdkEventLogPath() { return Paths::DataDir() / "sdk_events.jsonl"; }
 
 void AppendSdkEvent(std::string_view service, std::string_view event, nlohmann::json extra) {

@@ -11,12 +11,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/Guarded.h"
 #include "engine/scene/Object.h"
 
 namespace eng {
-
-// Logs a failing notification handler; the other handlers still run.
-void ReportHandlerError(const char* what);
 
 // A notification. A handler added with an owner is dropped once the owner is destroyed; one
 // added without an owner lasts as long as the notification. Handlers added or removed while it
@@ -64,13 +62,7 @@ private:
         Handler handler;
     };
     static void Invoke(const Handler& h, const Args&... args) {
-        try {
-            h(args...);
-        } catch (const std::exception& e) {
-            ReportHandlerError(e.what());
-        } catch (...) {
-            ReportHandlerError("unknown exception");
-        }
+        Guarded([&] { h(args...); }, "SDK notification handler");
     }
     std::vector<std::shared_ptr<Entry>> entries_;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/platform/Guarded.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SdkSupport.h"
 
@@ -40,13 +41,7 @@ void SocialService::OnInput() {
     });
     std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) { return a.due < b.due; });
     for (Pending& p : due) {
-        try {
-            p.fire(!p.owned || p.owner);
-        } catch (const std::exception& e) {
-            Log::Error("social SDK completion threw: ", e.what());
-        } catch (...) {
-            Log::Error("social SDK completion threw an unknown exception");
-        }
+        Guarded([&p] { p.fire(!p.owned || p.owner); }, "social SDK completion");
     }
 }
 

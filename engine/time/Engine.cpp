@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/platform/Guarded.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
 
@@ -16,13 +17,7 @@ constexpr double kTimeEpsilon = 1e-5;
 // A failing callback is reported and the frame goes on, as a shipped game must.
 template <class F>
 void Guard(const char* what, const Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error(what, " of '", c.name(), "' threw: ", e.what());
-    } catch (...) {
-        Log::Error(what, " of '", c.name(), "' threw an unknown exception");
-    }
+    Guarded(std::forward<F>(f), what, " of '", c.name(), "'");
 }
 }  // namespace
 

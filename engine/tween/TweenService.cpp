@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/platform/Guarded.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -114,13 +115,7 @@ void TweenService::CallKept(TweenRecord& r, Fn TweenRecord::*member, const Args&
     // Called from a local so that replacing or clearing the call from inside it is safe.
     Fn fn = std::move(r.*member);
     r.*member = nullptr;
-    try {
-        fn(args...);
-    } catch (const std::exception& e) {
-        Log::Error("A tween call threw: ", e.what());
-    } catch (...) {
-        Log::Error("A tween call threw an unknown exception");
-    }
+    Guarded([&] { fn(args...); }, "A tween call");
     if (!(r.*member)) r.*member = std::move(fn);
 }
 

@@ -7,6 +7,7 @@
 // receives it. A handler that throws is reported and the frame goes on.
 #include <exception>
 
+#include "engine/platform/Guarded.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Component.h"
@@ -88,13 +89,7 @@ namespace ExecuteEvents {
 namespace detail {
 template <class F>
 void Guarded(const Component& c, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Error("UI event handler on '", c.name(), "' threw: ", e.what());
-    } catch (...) {
-        Log::Error("UI event handler on '", c.name(), "' threw an unknown exception");
-    }
+    eng::Guarded(std::forward<F>(f), "UI event handler on '", c.name(), "'");
 }
 }  // namespace detail
 

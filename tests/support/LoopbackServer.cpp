@@ -1,17 +1,6 @@
 #include "LoopbackServer.h"  // same folder: test_support does not see its own include path
 
-// The installed HTTP library is a compiled one; its classes change layout with these switches,
-// so every file that includes its header must set them as the library was built.
-#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
-#define CPPHTTPLIB_OPENSSL_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_ZLIB_SUPPORT
-#define CPPHTTPLIB_ZLIB_SUPPORT
-#endif
-#ifndef CPPHTTPLIB_BROTLI_SUPPORT
-#define CPPHTTPLIB_BROTLI_SUPPORT
-#endif
-#include <httplib.h>
+#include "engine/platform/HttpLib.h"
 
 #include <chrono>
 #include <stdexcept>
