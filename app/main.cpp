@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/ConfigLoadMgr.h"
+#include "core/MainScene.h"
 #include "engine/codec/Text.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Application.h"
@@ -86,13 +88,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::Engine engine;
-    engine.RegisterScene("Main", [] {});
+    BuildMainScene();
 #if SKARVEL_HAS_WINDOW
     eng::RegisterTestPatternScene(engine);
 #endif
     if (!engine.LoadScene(opt.scene)) {
         std::fprintf(stderr, "skarvel: there is no scene '%s'\n", opt.scene.c_str());
         return 2;
+    }
+    // A table that failed to load stops the start-up; say which instead of showing a dead screen.
+    if (!ConfigLoadMgr::failedTable().empty()) {
+        std::fprintf(stderr, "skarvel: the configuration table %s could not be loaded: %s\n",
+                     ConfigLoadMgr::failedTable().c_str(), ConfigLoadMgr::failedError().c_str());
+        return 1;
     }
 
     if (opt.headless) return RunHeadless(engine, opt.seconds);

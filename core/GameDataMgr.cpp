@@ -15,6 +15,11 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "menus/ETicketShow.h"
+#include "menus/UIMain.h"
+#include "menus/UINewHeroPrompt.h"
+#include "menus/UIWeapon.h"
+#include "menus/UIWorld.h"
 #include "online/SDKEventMgr.h"
 #include "online/ServerMgr.h"
 
@@ -28,6 +33,12 @@ void Prompt(int wordId) {
 }
 void Prompt(std::string_view text) {
     if (UIPrompt* p = UIPrompt::Instance()) p->Show(text);
+}
+
+// The main menu's new-equipment mark, when the menu exists.
+void ShowNewEquipMark() {
+    if (UIMain* menu = UIMain::Instance())
+        if (menu->tip_newEquip) menu->tip_newEquip->SetActive(true);
 }
 
 bool SameId(const std::optional<EquipDat>& slot, const std::string& id) { return slot && slot->id == id; }
@@ -171,12 +182,14 @@ bool GameDataMgr::LackOfAttentionList() {
 // ---------------------------------------------------------------- equipment
 
 void GameDataMgr::GetEquip(int equipId, int lv) {
+    ShowNewEquipMark();
     DoTasks(TaskType::GetEquip, 1);
     gameData.equipDatPool.emplace_back(equipId, lv);
     eventGetEquip.SendEvent();
 }
 
 void GameDataMgr::GetEquip(const std::vector<int>& equipIds) {
+    ShowNewEquipMark();
     for (int id : equipIds) gameData.equipDatPool.emplace_back(id, 1);
     eventGetEquip.SendEvent();
 }
@@ -200,6 +213,7 @@ void GameDataMgr::UseEquip(const EquipDat& dat, int slot) {
     std::erase_if(pool, [&](const EquipDat& e) { return e.id == piece.id; });
     target = piece;
     eventUseEquip.SendEvent();
+    if (UIWeapon* tab = UIWeapon::Instance()) tab->EquipUseParticle();
 }
 
 int GameDataMgr::CheckEquipUsePos(const EquipDat& dat) const {
@@ -261,6 +275,9 @@ void GameDataMgr::UnlockHero(int heroId) {
     }
     gameData.roleState |= 1 << heroId;
     eventGiftRefresh.SendEvent();
+    if (heroId != 0)
+        if (UINewHeroPrompt* popup = UINewHeroPrompt::Instance())
+            if (const RoleConfig* row = ConfigLoadMgr::roleConfigMgr.GetData(heroId)) popup->Show(*row);
     if (heroId == 1) SendAnalytics(41, false);
     else if (heroId == 2) SendAnalytics(42, false);
 }
@@ -430,6 +447,7 @@ bool GameDataMgr::SetDat(std::string text) {
     if (gameData.account_password.empty()) gameData.account_password = std::move(password);
 
     DatCalc();
+    ETicketShow::CalcOffLineTicket();
     SortOfAttentionList(gameData.attentionDataInfos);
 
     for (FreeEventListener* e :
@@ -439,6 +457,7 @@ bool GameDataMgr::SetDat(std::string text) {
           &eventActivityTimes, &eventGiftRefresh, &eventPvpTicket, &eventDanAndStar, &eventSharePrize,
           &eventFreeF5HomePlayers, &eventGiftRoll})
         e->SendEvent();
+    if (UIWorld* world = UIWorld::Instance()) world->RefreshShowChapter();
 
     // Items the home-item table no longer knows leave the layouts and the stock.
     const auto& items = ConfigLoadMgr::homeEditorConfigMgr;

@@ -1,9 +1,21 @@
 #pragma once
-// The UI root and its panel table. A panel opens and closes by activating its object here;
-// the links are set when the scene is built.
+// The UI root, on the canvas under the app root. It holds the panel table (one link per panel),
+// the list of every panel, the black curtain of scene and room changes, and the canvas's
+// rectangle and camera. When it is created it activates, once, the panels that register
+// themselves as their class's single instance (and hide again), so code anywhere can show them
+// later. Panels open and close by activating their object; there is no panel stack.
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 // One link per panel, each to the panel's root object ("Panel_UI" + name, field in lower case).
 class UIObject {
@@ -24,6 +36,11 @@ public:
         panel_uigoodsprompt, panel_uilogo, panel_uilogin, panel_uiregister, panel_uinewversion, panel_uiprompt,
         panel_uiloading;
 
+    static constexpr size_t kPanelCount = 67;
+    using Field = std::pair<std::string_view, Panel UIObject::*>;
+    // Every field with its name, in declaration order.
+    static const std::array<Field, kPanelCount>& Fields();
+
     // The panel is linked and shown.
     static bool IsShown(const Panel& panel) { return panel && panel->activeInHierarchy(); }
 };
@@ -32,9 +49,30 @@ class UIMgr : public eng::Component {
 public:
     static UIMgr* Instance() { return _instance.get(); }
 
+    eng::ObjectPtr<eng::RectTransform> canvasRectTransform;
+    eng::ObjectPtr<eng::Camera> canvasCamera;
+    // The black curtain: its bool "show" true fades it in, false fades it out.
+    eng::ObjectPtr<eng::Animator> blackBan;
     UIObject ui;
+    std::vector<UIObject::Panel> uiPool;  // every panel of the table, in table order
 
-    void Awake() override { _instance = this; }
+    // The panels activated once when the UI root is created, in this order.
+    static const std::array<UIObject::Panel UIObject::*, 20>& StartupPanels();
+
+    // Back to the login state: leaves the hero panel through its back button when it is open,
+    // hides every panel, then shows the main menu and the logo screen.
+    void ResetLogin();
+    // The pointer is over a UI element.
+    bool ClickOnUI() const;
+    // The point of the canvas rectangle over a world position (main camera to the screen, then
+    // into the canvas with the canvas camera). (0, 0) with an error when there is no main camera.
+    eng::Vector2 WorldToUIPos(const eng::Vector3& worldPosition) const;
+    // Fills the panel table and the pool from the objects under the canvas whose names contain
+    // "Panel_UI" (keyed by the name in lower case). Run when the scene is built; false, with an
+    // error, when two objects have the same key.
+    bool Refresh();
+
+    void Awake() override;
 
 private:
     static inline eng::ObjectPtr<UIMgr> _instance;

@@ -3,6 +3,7 @@
 #include "core/WordTranslation.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace {
 // The word of each prompt type; 0 where the type has none.
@@ -37,6 +38,15 @@ int PromptWord(PromptType type) {
 void UIPrompt::Awake() {
     _instance = this;
     RegisterInvoke("Hide", &UIPrompt::Hide);
+    if (!tipText) {
+        eng::GameObject* go = eng::CreateUIObject("Tip", &transform());
+        auto& rect = eng::RectTransform::Of(*go);
+        rect.set_sizeDelta({900.f, 120.f});
+        tipText = go->AddComponent<eng::Text>();
+        tipText->set_fontSize(48);
+        tipText->set_alignment(eng::TextAnchor::MiddleCenter);
+        tipText->set_raycastTarget(false);
+    }
 }
 
 void UIPrompt::Start() { gameObject().SetActive(false); }
@@ -71,5 +81,6 @@ void UIPrompt::ShowText(const std::string* text) {
     Invoke("Hide", 1.f);
     gameObject().SetActive(true);
     if (text) _tip = *text;
+    if (tipText) tipText->set_text(_tip);
     eng::Log::Info("[Prompt] ", _tip);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Text.h"
 
 // The toast's message kinds; each shows a fixed word.
 enum class PromptType {
@@ -43,6 +44,8 @@ public:
 
     // The text the toast shows (or showed last).
     const std::string& tip() const { return _tip; }
+    // The text element that shows it; made under the toast's object when not linked.
+    eng::ObjectPtr<eng::Text> tipText;
 
     void Awake() override;
     void Start() override;

@@ -140,6 +140,7 @@ void Engine::RunStarts() {
 // ---- objects and activation ------------------------------------------------------------------
 
 GameObject* Engine::CreateObject(std::string name, Transform* parent, bool active) {
+    const ApiScope api(*this);
     std::unique_ptr<GameObject> obj(new GameObject(std::move(name)));
     GameObject* raw = obj.get();
     raw->activeSelf_ = active;
@@ -159,6 +160,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, bool activ
 }
 
 void Engine::OnComponentAdded(Component& c) {
+    const ApiScope api(*this);
     c.engineIndex_ = components_.size();
     components_.push_back(&c);
     GameObject& g = c.gameObject();
@@ -188,12 +190,14 @@ void Engine::Deactivate(Component& c) {
 }
 
 void Engine::ActivationChanged(GameObject& obj) {
+    const ApiScope api(*this);
     if (obj.building_ || obj.destroying_) return;
     Transform* p = obj.transform_.parent_;
     Propagate(obj, p ? p->gameObject().activeInHierarchy_ : true);
 }
 
 void Engine::ComponentEnabledChanged(Component& c) {
+    const ApiScope api(*this);
     GameObject& g = c.gameObject();
     if (g.building_ || !g.activeInHierarchy_ || c.destroyed_) return;
     if (c.enabled_)
@@ -224,6 +228,7 @@ void Engine::Propagate(GameObject& obj, bool parentActive) {
 
 void Engine::EndBuild() {
     if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    const ApiScope api(*this);
     std::vector<ObjectPtr<GameObject>> built;
     built.swap(built_);
     for (auto& p : built)
@@ -251,14 +256,21 @@ void Engine::Destroy(Component* c, float delay) {
 
 void Engine::QueueDestroy(Object* target, bool isComponent, float delay) {
     pendingDestroy_.push_back({ObjectPtr<Object>(target), isComponent, time_.time + std::max(0.f, delay)});
-    if (phase_ == FramePhase::Idle && delay <= 0.f && buildDepth_ == 0) {
-        // Outside a frame there is no end of frame to wait for.
-        ProcessDestroys(false);
-        CompactComponents();
-    }
+    // Outside a frame there is no end of frame to wait for: the destruction is taken as soon
+    // as the engine call that asked for it returns (never under a running callback).
+    if (phase_ == FramePhase::Idle && delay <= 0.f) idleDestroyPending_ = true;
+    if (apiDepth_ == 0) FlushIdleDestroys();
+}
+
+void Engine::FlushIdleDestroys() {
+    if (!idleDestroyPending_ || phase_ != FramePhase::Idle || buildDepth_ > 0 || apiDepth_ > 0) return;
+    idleDestroyPending_ = false;
+    ProcessDestroys(false);
+    CompactComponents();
 }
 
 void Engine::ProcessDestroys(bool all) {
+    const ApiScope api(*this);
     for (int round = 0; round < 16; ++round) {
         bool any = false;
         for (size_t i = 0; i < pendingDestroy_.size(); ++i) {
@@ -359,6 +371,7 @@ void Engine::CompactComponents() {
 }
 
 GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
+    const ApiScope api(*this);
     BeginBuild();
     GameObject* copy = CloneInto(original, parent);
     EndBuild();
@@ -390,6 +403,7 @@ void Engine::RegisterScene(std::string name, std::function<void()> builder) {
 }
 
 bool Engine::LoadScene(std::string_view name) {
+    const ApiScope api(*this);
     if (sceneBuilders_.find(name) == sceneBuilders_.end()) {
         Log::Error("Scene '", name, "' cannot be loaded: it is not registered");
         return false;

@@ -15,7 +15,8 @@
 //  11. deferred destruction (Destroy calls that are due, their OnDisable/OnDestroy);
 //  12. a scene swap asked for during the frame: every object not kept is destroyed, the new
 //      scene's builder runs. LoadScene called outside a frame swaps at once.
-// Destroy called outside a frame (set-up code, tests between steps) also takes effect at once.
+// Destroy called outside a frame (set-up code, tests between steps) takes effect at once, or,
+// when asked for inside a callback, as soon as the engine call that ran the callback returns.
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,6 +120,18 @@ private:
     void Deactivate(Component& c);
     void RunStarts();
     void QueueDestroy(Object* target, bool isComponent, float delay);
+    void FlushIdleDestroys();
+    // Held by every engine call that may run component callbacks; when the outermost one ends
+    // outside a frame, destructions asked for meanwhile are taken.
+    struct ApiScope {
+        explicit ApiScope(Engine& e) : engine(e) { ++engine.apiDepth_; }
+        ~ApiScope() {
+            if (--engine.apiDepth_ == 0) engine.FlushIdleDestroys();
+        }
+        ApiScope(const ApiScope&) = delete;
+        ApiScope& operator=(const ApiScope&) = delete;
+        Engine& engine;
+    };
     void ProcessDestroys(bool all);
     void DestroyNow(GameObject& obj);
     void DestroyComponentNow(Component& c);
@@ -144,6 +157,8 @@ private:
     std::vector<Component*> startBatch_;
     std::vector<PendingDestroy> pendingDestroy_;
     int buildDepth_ = 0;
+    int apiDepth_ = 0;
+    bool idleDestroyPending_ = false;
     std::vector<ObjectPtr<GameObject>> built_;
     std::vector<std::unique_ptr<EngineService>> services_;
     std::map<std::type_index, size_t> serviceIndex_;

@@ -157,3 +157,16 @@ TEST_F(DestroyTest, TemplatesInstantiateByPathAndUnknownPathsAreAnError) {
     EXPECT_NE(copy->transform().Find("Lid"), nullptr);
     Resources::UnregisterTemplate("Test/Box");
 }
+
+TEST_F(DestroyTest, SelfDestructionInAwakeOutsideAFrameWaitsForTheCallToReturn) {
+    struct Duplicate : Component {
+        void Awake() override { Destroy(&gameObject()); }
+        void OnEnable() override { ++enables; }
+        int enables = 0;
+    };
+    GameObject* g = GameObject::Create("dup");
+    ObjectPtr<GameObject> h(g);
+    g->AddComponent<Duplicate>();  // destroyed once AddComponent has returned, not under it
+    EXPECT_FALSE(h);
+    EXPECT_EQ(engine->objectCount(), 0u);
+}

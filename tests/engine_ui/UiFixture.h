@@ -11,6 +11,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Simulate.h"
+#include "support/UiBuilders.h"
 
 namespace test {
 
@@ -33,21 +34,15 @@ protected:
 
     static eng::Vector2 ToScreen(const eng::Vector2& canvasPoint) { return canvasPoint + eng::Vector2(540.f, 960.f); }
 
-    // A centred rect of `size` at canvas-space offset `pos` from its parent's centre.
+    // A centred rect of `size` at canvas-space offset `pos` from its parent's centre (the canvas by default).
     eng::GameObject* Rect(const std::string& name, eng::GameObject* parent, eng::Vector2 size,
                           eng::Vector2 pos = {0.f, 0.f}) {
-        eng::GameObject* go = eng::CreateUIObject(name, &(parent ? parent : canvasObject)->transform());
-        auto& rt = eng::RectTransform::Of(*go);
-        rt.set_sizeDelta(size);
-        rt.set_anchoredPosition(pos);
-        return go;
+        return test::UiRect(parent ? *parent : *canvasObject, name, size, pos);
     }
     // The same with an Image, so it catches the pointer.
     eng::GameObject* Panel(const std::string& name, eng::GameObject* parent, eng::Vector2 size,
                            eng::Vector2 pos = {0.f, 0.f}) {
-        eng::GameObject* go = Rect(name, parent, size, pos);
-        go->AddComponent<eng::Image>();
-        return go;
+        return test::UiPanel(parent ? *parent : *canvasObject, name, size, pos);
     }
 
     void Press(eng::Vector2 canvasPoint) {

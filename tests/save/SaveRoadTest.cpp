@@ -214,6 +214,7 @@ TEST_F(SaveRoadTest, SetDatAdoptsTheServersRecordAndRaisesEveryEventInOrder) {
     ASSERT_TRUE(mgr->SetDat(packed));
     const std::vector<std::string> expected = {
         "eventHellChapter", "eventHellChapter", "eventHellChapter",  // the chapter repair
+        "eventTicket", "eventTicket",  // tickets regenerated while away: credited, then capped
         "eventUserExp", "eventTicket", "eventSkinChip", "eventCoin", "eventDiamond", "eventEnergyBall",
         "eventBoxKey", "eventRole", "eventRoleLv", "eventHellChapter", "eventGetEquip", "eventUseEquip",
         "eventTaskPrograss", "eventLoginRewardGet", "eventUpgradeMaterial", "eventPassFloor", "eventLanguage",
@@ -222,6 +223,7 @@ TEST_F(SaveRoadTest, SetDatAdoptsTheServersRecordAndRaisesEveryEventInOrder) {
     EXPECT_EQ(log.names, expected);
 
     EXPECT_EQ(data().coin(), 4321);
+    EXPECT_EQ(data().ticket(), mgr->ticketLimit);
     EXPECT_EQ(data().account_password, "secret");
     std::vector<int64_t> order;
     for (const auto& a : data().attentionDataInfos) order.push_back(a.playerId);

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "core/ConfigLoadMgr.h"
+#include "core/MainScene.h"
 #include "engine/platform/ActivityBridge.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Paths.h"
@@ -83,6 +85,11 @@ void Harness::LoadScene(std::string name, std::function<void()> builder) {
     const std::string copy = name;
     engine_->RegisterScene(std::move(name), std::move(builder));
     engine_->LoadScene(copy);
+}
+
+bool Harness::BootGame() {
+    BuildMainScene();
+    return engine_->LoadScene("Main") && ConfigLoadMgr::failedTable().empty();
 }
 
 bool Harness::StepUntil(const std::function<bool()>& done, float wallSeconds) {

@@ -42,6 +42,9 @@ public:
     eng::Engine& engine() { return *engine_; }
     // Registers the scene and loads it at once.
     void LoadScene(std::string name, std::function<void()> builder);
+    // Registers the game's scenes (BuildMainScene) and loads "Main": the app root with its
+    // managers, canvas and panels. False when a configuration table stopped the start-up.
+    bool BootGame();
 
     // ---- time ----
     void Step(int frames = 1) { engine_->RunFrames(frames); }

@@ -1,0 +1,13 @@
+#include "menus/UIHero.h"
+
+#include "core/GameDataMgr.h"
+#include "engine/scene/GameObject.h"
+
+void UIHero::OnEnable() {
+    if (GameDataMgr* mgr = GameDataMgr::Instance()) heroIdCache = mgr->gameData.roleID();
+}
+
+void UIHero::BtBackCallback() {
+    if (GameDataMgr* mgr = GameDataMgr::Instance()) mgr->gameData.set_roleID(heroIdCache);
+    gameObject().SetActive(false);
+}
