@@ -415,8 +415,15 @@ void GameDataMgr::Save(bool showPrompt) {
                             "?account=" + eng::Http::EscapeQueryValue(Global::accountCache()) +
                             "&platform=" + eng::Http::EscapeQueryValue(Global::Platform()) +
                             "&data=" + eng::Http::EscapeQueryValue(gameData.ToCompressDat());
-    server->HTTP_ConnectionServer(url, *this, [this](const std::string& reply) { ServerSaveCallback(reply); },
-                                  true);
+    // Each reply answers its own save: a later save must not take the success toast away from
+    // (or hand it to) an earlier one whose reply is still on its way.
+    server->HTTP_ConnectionServer(
+        url, *this,
+        [this, showPrompt](const std::string& reply) {
+            _showSavePrompt = showPrompt;
+            ServerSaveCallback(reply);
+        },
+        true);
 }
 
 void GameDataMgr::ServerSaveCallback(const std::string& reply) {

@@ -232,6 +232,30 @@ TEST_F(AppTest, BindingFlagIsStoredUnderTheTouristAccount) {
     EXPECT_FALSE(Global::isBinding());
 }
 
+TEST_F(AppTest, AccountNamesTutorialFlagsAndShopCountersUseTheirPreferenceKeys) {
+    ASSERT_TRUE(booted);
+    EXPECT_EQ(Global::accountState(), 0) << "absent reads as a normal account";
+    EXPECT_EQ(Global::normalAccountCache(), "");
+    Global::set_accountState(1);
+    Global::set_normalAccountCache("player@example.com");
+    Global::set_touristAccountCache("guest_9");
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("accountState"), 1);
+    EXPECT_EQ(eng::PlayerPrefs::GetString("LoginAccount"), "player@example.com");
+    EXPECT_EQ(eng::PlayerPrefs::GetString("TouristLoginAccount"), "guest_9");
+
+    EXPECT_FALSE(Global::GetTeachFinish(12));
+    Global::SetTeachFinish(12);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("LvTeach12", 0), 1);
+    EXPECT_TRUE(Global::GetTeachFinish(12));
+    EXPECT_FALSE(Global::GetTeachFinish(1)) << "no separator: level 1 is its own key";
+
+    EXPECT_EQ(Global::GetUpgradeTimes_homeShop(3005), 0);
+    Global::AddUpgradeTimes_homeShop(3005);
+    Global::AddUpgradeTimes_homeShop(3005);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("homeShop3005", 0), 2);
+    EXPECT_EQ(Global::GetUpgradeTimes_homeShop(3005), 2);
+}
+
 TEST_F(AppTest, PasswordsAreSealedAtRestAndReadBackInPlain) {
     ASSERT_TRUE(booted);
     const std::string normal = "correct-horse-battery";

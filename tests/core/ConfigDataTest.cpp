@@ -170,7 +170,7 @@ TEST_F(ConfigDataTest, IdsNamedAcrossTablesExist) {
 
 TEST_F(ConfigDataTest, IdsTheCodeNamesExist) {
     // Word ids: quality names, chapter names (normal and hell), talents, toasts and popups.
-    std::vector<int> words = {335, 336, 337, 374, 376, 429, 443, 524, 525, 561, 562, 563, 564, 565, 566, 567, 568, 594, 595, 680, 696, 709};
+    std::vector<int> words = {335, 336, 337, 374, 376, 429, 443, 524, 525, 561, 562, 563, 564, 565, 566, 567, 568, 594, 595, 648, 680, 696, 709};
     for (int i = 244; i <= 249; ++i) words.push_back(i);
     for (int i = 288; i <= 293; ++i) words.push_back(i);
     for (int i = 541; i <= 546; ++i) words.push_back(i);
@@ -200,6 +200,17 @@ TEST_F(ConfigDataTest, IdsTheCodeNamesExist) {
     }
     EXPECT_EQ(CM::skinConfigMgr.GetData(6)->roleID, 0);
     EXPECT_EQ(CM::skinConfigMgr.GetData(104)->roleID, 1);
+    // The skins that unlocking reports to analytics, each worn by its hero (id / 100).
+    for (int skin : {1, 2, 3, 4, 5, 6, 101, 102, 103, 201, 202, 203}) {
+        const RoleSkinConfig* s = CM::skinConfigMgr.GetData(skin);
+        ASSERT_NE(s, nullptr) << "skin " << skin;
+        EXPECT_EQ(s->roleID, skin / 100) << "skin " << skin;
+    }
+    // Enemy rows that splits, summons and special spawns name.
+    for (const char* enemy : {"0", "3", "4", "12", "14", "29", "32", "52", "53"})
+        EXPECT_TRUE(CM::enemyConfigMgr.JudgeHasData(enemy)) << "enemy " << enemy;
+    // The new player's home-item stock.
+    for (int item : {1001, 1003, 1005, 1008, 2004}) EXPECT_TRUE(CM::homeEditorConfigMgr.JudgeHasData(item)) << "home item " << item;
     for (int id : {0, 2, 4}) EXPECT_TRUE(CM::footprintConfigMgr.JudgeHasData(id)) << "footprint " << id;
     for (int id : {0, 2, 5}) EXPECT_TRUE(CM::bloodBarConfigMgr.JudgeHasData(id)) << "HP bar " << id;
 }

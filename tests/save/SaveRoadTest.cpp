@@ -100,6 +100,23 @@ TEST_F(SaveRoadTest, TheReplyCodeDecidesBetweenTheExtrasAndTheErrorPrompt) {
     EXPECT_TRUE(h.log().Contains("not a reply object"));
 }
 
+TEST_F(SaveRoadTest, EachReplyConfirmsOnlyTheSaveItAnswers) {
+    // A save that asked for the toast, then one that did not, both in flight at once.
+    game.SetReply(kSavePath, {.body = R"({"code": "0"})", .hold = true});
+    mgr->Save(true);
+    mgr->Save(false);
+    ASSERT_TRUE(game.WaitForRequests(2));
+    game.ReleaseHeld();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Toast(Word(680)));
+
+    prompt->Hide();
+    mgr->Save(false);
+    mgr->Save(false);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(prompt->gameObject().activeSelf());
+}
+
 TEST_F(SaveRoadTest, OfflineOrLoggedOutOnlyTheLocalFileIsWritten) {
     Reply(R"({"code": "0"})");
     Global::AlreadyLogin = false;
