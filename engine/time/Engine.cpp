@@ -220,10 +220,22 @@ void Engine::Propagate(GameObject& obj, bool parentActive) {
             Deactivate(c);
         }
     }
-    if (obj.transform_.children_.empty()) return;
-    const std::vector<Transform*> children = obj.transform_.children_;
-    for (Transform* t : children)
-        if (t->parent_ == &obj.transform_) Propagate(t->gameObject(), obj.activeInHierarchy_);
+    const std::vector<Transform*>& kids = obj.transform_.children_;
+    if (kids.empty()) return;
+    // Callbacks may reparent children, so walk a copy; small families (pooled objects) need no heap.
+    constexpr size_t kInline = 16;
+    Transform* inlineCopy[kInline];
+    std::vector<Transform*> heapCopy;
+    Transform** children = inlineCopy;
+    const size_t n = kids.size();
+    if (n <= kInline) {
+        std::copy(kids.begin(), kids.end(), inlineCopy);
+    } else {
+        heapCopy = kids;
+        children = heapCopy.data();
+    }
+    for (size_t i = 0; i < n; ++i)
+        if (children[i]->parent_ == &obj.transform_) Propagate(children[i]->gameObject(), obj.activeInHierarchy_);
 }
 
 void Engine::EndBuild() {
