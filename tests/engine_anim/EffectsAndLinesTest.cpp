@@ -1,15 +1,12 @@
 #include "support/EngineFixture.h"
 #include "engine/anim/LineRenderer.h"
 #include "engine/anim/ParticleEffect.h"
+#include "support/VectorExpect.h"
 
 using namespace eng;
 
 namespace {
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+using test::ExpectNear;
 
 class EffectsAndLinesTest : public test::EngineTest {
 protected:

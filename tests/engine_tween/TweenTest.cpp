@@ -5,15 +5,13 @@
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenService.h"
+#include "support/VectorExpect.h"
 
 using namespace eng;
 
 namespace {
-void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+// Tweens land within a looser tolerance than plain transform maths.
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-3f) { test::ExpectNear(a, b, eps); }
 
 class TweenTest : public test::EngineTest {
 protected:

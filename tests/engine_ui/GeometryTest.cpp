@@ -6,6 +6,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Selectable.h"
+#include "support/VectorExpect.h"
 
 using namespace eng;
 
@@ -13,10 +14,7 @@ namespace {
 
 class GeometryTest : public test::UiTest {};
 
-void ExpectNear(const Vector2& a, const Vector2& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-}
+using test::ExpectNear;
 
 Vector2 CanvasCentre(const RectTransform& rt) {
     std::array<Vector2, 4> c;

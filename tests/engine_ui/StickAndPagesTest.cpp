@@ -5,15 +5,13 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/ScrollSnap.h"
+#include "support/VectorExpect.h"
 
 using namespace eng;
 
 namespace {
 
-void ExpectNear(const Vector2& a, const Vector2& b, float eps = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-}
+using test::ExpectNear;
 
 // A floating stick: the touch area is the lower-left quarter of the canvas; the 200-wide ring
 // rests at the area's centre, canvas (-270, -480).
