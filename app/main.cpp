@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/ConfigLoadMgr.h"
-#include "core/MainScene.h"
+#include "core/config/ConfigLoadMgr.h"
+#include "game/SetUpGame.h"
 #include "engine/codec/Text.h"
 #include "engine/platform/Log.h"
 #include "engine/time/Application.h"
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     eng::Engine engine;
-    BuildMainScene();
+    SetUpGame();
 #if SKARVEL_HAS_WINDOW
     eng::RegisterTestPatternScene(engine);
 #endif

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/GameDataMgr.h"
+#include "core/save/GameDataMgr.h"
 #include "engine/platform/Clock.h"
 
 void ETicketShow::CalcOffLineTicket() {

@@ -1,6 +1,6 @@
 #include "menus/UIHero.h"
 
-#include "core/GameDataMgr.h"
+#include "core/save/GameDataMgr.h"
 #include "engine/scene/GameObject.h"
 
 void UIHero::OnEnable() {

@@ -1,9 +1,9 @@
 #include "menus/UIMaterialIntro.h"
 
-#include "core/ConfigLoadMgr.h"
-#include "core/GoodsItem.h"
-#include "core/UGUIEventListener.h"
-#include "core/WordTranslation.h"
+#include "core/config/ConfigLoadMgr.h"
+#include "core/ui/GoodsItem.h"
+#include "core/ui/UGUIEventListener.h"
+#include "core/config/WordTranslation.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The item info popup. Built so far: the goods form (title and text from the goods table,
 // the goods icon) and its close by the close button or the backdrop.
-#include "core/GoodsDat.h"
+#include "core/save/GoodsDat.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"

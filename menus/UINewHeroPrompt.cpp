@@ -1,8 +1,8 @@
 #include "menus/UINewHeroPrompt.h"
 
-#include "core/Configs.h"
-#include "core/GameDataMgr.h"
-#include "core/UGUIEventListener.h"
+#include "core/config/Configs.h"
+#include "core/save/GameDataMgr.h"
+#include "core/ui/UGUIEventListener.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

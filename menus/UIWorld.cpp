@@ -1,6 +1,6 @@
 #include "menus/UIWorld.h"
 
-#include "core/GameDataMgr.h"
+#include "core/save/GameDataMgr.h"
 
 void UIWorld::RefreshShowChapter() {
     GameDataMgr* mgr = GameDataMgr::Instance();

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/UIMgr.h"
-#include "core/UIPrompt.h"
+#include "core/ui/UIMgr.h"
+#include "core/ui/UIPrompt.h"
 #include "engine/codec/Json.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "core/ConfigLoadMgr.h"
-#include "core/MainScene.h"
+#include "core/config/ConfigLoadMgr.h"
+#include "game/SetUpGame.h"
 #include "engine/platform/ActivityBridge.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Paths.h"
@@ -88,7 +88,7 @@ void Harness::LoadScene(std::string name, std::function<void()> builder) {
 }
 
 bool Harness::BootGame() {
-    BuildMainScene();
+    SetUpGame();
     return engine_->LoadScene("Main") && ConfigLoadMgr::failedTable().empty();
 }
 

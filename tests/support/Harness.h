@@ -42,7 +42,7 @@ public:
     eng::Engine& engine() { return *engine_; }
     // Registers the scene and loads it at once.
     void LoadScene(std::string name, std::function<void()> builder);
-    // Registers the game's scenes (BuildMainScene) and loads "Main": the app root with its
+    // Sets the game up (SetUpGame: panel classes, templates, scenes) and loads "Main": the app root with its
     // managers, canvas and panels. False when a configuration table stopped the start-up.
     bool BootGame();
 

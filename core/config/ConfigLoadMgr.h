@@ -1,0 +1,133 @@
+#pragma once
+// Holder of the 27 configuration tables, loaded once at start-up in a fixed order.
+//
+// A table is read from the text resource "Config/" + its row type's name. Under the root
+// element, each child element named exactly like the table is one row; anything else is
+// skipped. Each field comes from the attribute of the same name (ints strictly decimal,
+// floats with a point). A row with a missing or unreadable field is dropped and reported in
+// three log lines; the other rows load. A missing or unreadable file, or a repeated id, stops
+// the whole load at that table: the tables after it stay empty and failedTable() names it,
+// so the app can say so and stop instead of running on without its data.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "core/config/Configs.h"
+#include "engine/codec/Result.h"
+
+class ConfigLoadMgr {
+public:
+    static inline MapConfigManager mapConfigMgr;
+    static inline EnemyConfigManager enemyConfigMgr;
+    static inline RoleConfigManager roleConfigMgr;
+    static inline ChapterConfigManager chapterConfigMgr;
+    static inline ExpConfigManager expConfigMgr;
+    static inline InGameExpConfigManager inGameExpConfigMgr;
+    static inline SkillConfigManager skillConfigMgr;
+    static inline EquipConfigManager equipConfigMgr;
+    static inline IAPGoldCoinConfigManager iapGoldCoinConfigMgr;
+    static inline IAPEnergyConfigManager iapEnergyConfigMgr;
+    static inline TaskConfigManager taskConfigMgr;
+    static inline GoodsConfigManager goodsConfigMgr;
+    static inline LoginRewardConfigManager loginRewardCongigMgr;
+    static inline EquipUpgradeConfigManager equipUpgradeConfigMgr;
+    static inline LotteryConfigManager lotteryConfigMgr;
+    static inline EquipSkillConfigManager equipSkillConfigMgr;
+    static inline LevelRewardConfigManager levelRewardConfigMgr;
+    static inline StringConfigManager stringConfigMgr;
+    static inline PvPConfigManager pvpConfigMgr;
+    static inline DanConfigManager danConfigMgr;
+    static inline RoleSkinConfigManager skinConfigMgr;
+    static inline BloodBarConfigManager bloodBarConfigMgr;
+    static inline FootprintConfigManager footprintConfigMgr;
+    static inline NicknameManager nicknameConfigMgr;
+    static inline HomeEditorItemConfigManager homeEditorConfigMgr;
+    static inline GiftRollConfigManager giftRollConfigMgr;
+    static inline EquipGirlConfigManager equipGirlMgr;
+
+    // Loads every table in the order above, starting from empty tables. True when all 27
+    // loaded; otherwise the load stopped at failedTable() and the later tables are empty.
+    static bool LoadLocalConfig();
+    static bool InitConfig() { return true; }
+
+    // Name of the table that stopped the last load ("" when none did), and why.
+    static const std::string& failedTable() { return _failedTable; }
+    static const std::string& failedError() { return _failedError; }
+
+    // Empties every table and forgets the last failure.
+    static void Reset();
+
+    // Reads the rows of one table file, in document order, without the dropped ones.
+    template <class T>
+    static eng::Result<std::vector<T>> Load();
+
+    // Calls fn(table) for each table in load order; stops when fn returns false.
+    template <class Fn>
+    static bool ForEachTable(Fn&& fn) {
+        return fn(mapConfigMgr) && fn(enemyConfigMgr) && fn(roleConfigMgr) && fn(chapterConfigMgr) &&
+               fn(expConfigMgr) && fn(inGameExpConfigMgr) && fn(skillConfigMgr) && fn(equipConfigMgr) &&
+               fn(iapGoldCoinConfigMgr) && fn(iapEnergyConfigMgr) && fn(taskConfigMgr) && fn(goodsConfigMgr) &&
+               fn(loginRewardCongigMgr) && fn(equipUpgradeConfigMgr) && fn(lotteryConfigMgr) &&
+               fn(equipSkillConfigMgr) && fn(levelRewardConfigMgr) && fn(stringConfigMgr) && fn(pvpConfigMgr) &&
+               fn(danConfigMgr) && fn(skinConfigMgr) && fn(bloodBarConfigMgr) && fn(footprintConfigMgr) &&
+               fn(nicknameConfigMgr) && fn(homeEditorConfigMgr) && fn(giftRollConfigMgr) && fn(equipGirlMgr);
+    }
+
+private:
+    // The parsed file, or an error after logging the unreadable-file line.
+    static eng::Result<std::shared_ptr<pugi::xml_document>> ReadDocument(const std::string& tableName);
+    static bool IsRow(const pugi::xml_node& node, const char* tableName);
+    // Fills one field from its attribute; on failure sets `error` and answers false.
+    static bool ReadField(const pugi::xml_node& row, const char* attr, int& out, std::string& error);
+    static bool ReadField(const pugi::xml_node& row, const char* attr, int64_t& out, std::string& error);
+    static bool ReadField(const pugi::xml_node& row, const char* attr, float& out, std::string& error);
+    static bool ReadField(const pugi::xml_node& row, const char* attr, std::string& out, std::string& error);
+    static void LogBadRow(const char* tableName, const std::string& error);
+
+    static inline std::string _failedTable;
+    static inline std::string _failedError;
+};
+
+template <class T>
+eng::Result<std::vector<T>> ConfigLoadMgr::Load() {
+    using Out = eng::Result<std::vector<T>>;
+    auto doc = ReadDocument(T::kTableName);
+    if (!doc) return Out::Fail(doc.error());
+    std::vector<T> rows;
+    int index = 0;
+    for (pugi::xml_node node : (*doc)->document_element().children()) {
+        if (!IsRow(node, T::kTableName)) continue;
+        ++index;
+        T row;
+        std::string error;
+        const bool ok = T::Fields([&]<class V>(const char* attr, V T::*member) {
+            if (ReadField(node, attr, row.*member, error)) return true;
+            error = "row " + std::to_string(index) + ": " + error;
+            return false;
+        });
+        if (ok) rows.push_back(std::move(row));
+        else LogBadRow(T::kTableName, error);
+    }
+    return rows;
+}
+
+template <class Row>
+eng::Result<bool> ConfigTable<Row>::LoadData() {
+    auto rows = ConfigLoadMgr::Load<Row>();
+    Clear();
+    if (!rows) return eng::Result<bool>::Fail(rows.error());
+    list = std::move(rows).value();
+    for (const Row& row : list) {
+        if (!dict.emplace(row.id, &row).second) {
+            std::string id;
+            if constexpr (std::is_same_v<Key, std::string>) id = "\"" + row.id + "\"";
+            else id = std::to_string(row.id);
+            Clear();
+            return eng::Result<bool>::Fail(std::string("the id ") + id + " appears twice");
+        }
+    }
+    return true;
+}

@@ -1,0 +1,73 @@
+#include "core/ui/GoodsItem.h"
+
+#include "core/config/ConfigLoadMgr.h"
+#include "core/ui/UGUIEventListener.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/RectTransform.h"
+#include "menus/UIMaterialIntro.h"
+
+void GoodsItem::Set(const GoodsDat& dat) {
+    _goods = dat;
+    if (skillBg) skillBg->set_enabled(false);
+    if (goodsBg) goodsBg->set_enabled(true);
+    if (const GoodsConfig* row = ConfigLoadMgr::goodsConfigMgr.GetData(dat.goodId)) {
+        if (icon) {
+            icon->set_sprite((row->kind == 1 ? "Image/" : "Goods/") + row->icon);
+            icon->SetNativeSize();
+        }
+    } else if (std::to_string(dat.goodId).front() == '2') {
+        // Equipment: its icon at the size the layout gives it.
+        if (const EquipConfig* equip = ConfigLoadMgr::equipConfigMgr.GetData(dat.goodId); equip && icon)
+            icon->set_sprite("Equip/" + equip->icon);
+    }
+    if (count) count->set_text("x" + std::to_string(dat.count));
+}
+
+void GoodsItem::Set(const std::string& sprite, int p_count) {
+    if (skillBg) skillBg->set_enabled(false);
+    if (goodsBg) goodsBg->set_enabled(true);
+    if (icon) icon->set_sprite(sprite);
+    if (count) count->set_text(p_count > 0 ? "x" + std::to_string(p_count) : std::string());
+}
+
+void GoodsItem::SetSkill(const std::string& sprite) {
+    if (icon) icon->set_sprite(sprite);
+    if (skillBg) skillBg->set_enabled(true);
+    if (goodsBg) goodsBg->set_enabled(false);
+    if (count) count->set_text("");
+}
+
+void GoodsItem::Start() {
+    UGUIEventListener::Get(gameObject())->onPointerClickNoParameter.AddListener(this, &GoodsItem::OnClick);
+}
+
+void GoodsItem::OnClick() {
+    if (UIMaterialIntro* intro = UIMaterialIntro::Instance()) intro->Init(_goods);
+}
+
+void GoodsItem::RegisterTemplate() {
+    eng::Resources::RegisterTemplate(kTemplate, [] {
+        eng::GameObject* root = eng::CreateUIObject("GoodsItem", nullptr);
+        eng::RectTransform::Of(*root).set_sizeDelta({150.f, 150.f});
+        auto* item = root->AddComponent<GoodsItem>();
+        auto image = [&](const char* name, eng::Vector2 size) {
+            eng::GameObject* go = eng::CreateUIObject(name, &root->transform());
+            eng::RectTransform::Of(*go).set_sizeDelta(size);
+            return go->AddComponent<eng::Image>();
+        };
+        item->goodsBg = image("GoodsBg", {150.f, 150.f});
+        item->skillBg = image("SkillBg", {150.f, 150.f});
+        item->skillBg->set_enabled(false);
+        item->icon = image("Icon", {120.f, 120.f});
+        eng::GameObject* countObject = eng::CreateUIObject("Count", &root->transform());
+        auto& countRect = eng::RectTransform::Of(*countObject);
+        countRect.set_sizeDelta({150.f, 40.f});
+        countRect.set_anchoredPosition({0.f, -55.f});
+        item->count = countObject->AddComponent<eng::Text>();
+        item->count->set_fontSize(30);
+        item->count->set_alignment(eng::TextAnchor::LowerRight);
+        item->count->set_raycastTarget(false);
+        return root;
+    });
+}
