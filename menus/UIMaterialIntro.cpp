@@ -62,10 +62,24 @@ void UIMaterialIntro::Start() {
 
 void UIMaterialIntro::Init(const GoodsDat& dat) {
     gameObject().SetActive(true);
-    const GoodsConfig* row = ConfigLoadMgr::goodsConfigMgr.GetData(dat.goodId);
-    if (title) title->set_text(row ? WordTranslation::GetWord(row->name_wordId) : std::string());
-    if (intro) intro->set_text(row ? WordTranslation::GetWord(row->tip_wordId) : std::string());
+    int nameWord = 0, tipWord = 0;
+    if (const GoodsConfig* row = ConfigLoadMgr::goodsConfigMgr.GetData(dat.goodId)) {
+        nameWord = row->name_wordId;
+        tipWord = row->tip_wordId;
+    } else if (const EquipConfig* equip = ConfigLoadMgr::equipConfigMgr.GetData(dat.goodId)) {
+        nameWord = equip->name_wordId;
+        tipWord = equip->tip_wordId;
+    }
+    if (title) title->set_text(nameWord ? WordTranslation::GetWord(nameWord) : std::string());
+    if (intro) intro->set_text(tipWord ? WordTranslation::GetWord(tipWord) : std::string());
     if (item) item->Set(dat);
+}
+
+void UIMaterialIntro::Init(const HomeEditorItemConfig& p_config) {
+    gameObject().SetActive(true);
+    if (title) title->set_text(std::string());
+    if (intro) intro->set_text(WordTranslation::GetWord(p_config.tip_wordId));
+    if (item) item->Set("Image/" + p_config.icon, 0);
 }
 
 void UIMaterialIntro::Close() { gameObject().SetActive(false); }

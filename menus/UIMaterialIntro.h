@@ -1,6 +1,9 @@
 #pragma once
-// The item info popup. Built so far: the goods form (title and text from the goods table,
-// the goods icon) and its close by the close button or the backdrop.
+// The item info popup: a goods item (title and text from the goods table, the goods icon) or a
+// home item (no title, its tip, its picture without a count). The close button and the backdrop
+// close it. Goods without a row (equipment) show their equipment row's words, any other
+// unknown id empty texts; the popup stays closable.
+#include "core/config/Configs.h"
 #include "core/save/GoodsDat.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -22,6 +25,7 @@ public:
     // Shows the popup for those goods: the goods row's name and tip words (empty for an id
     // without a row, such as equipment) and the goods icon.
     void Init(const GoodsDat& dat);
+    void Init(const HomeEditorItemConfig& p_config);
     void Close();
 
     void Awake() override;

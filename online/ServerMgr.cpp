@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/app/Global.h"
+#include "core/save/GameDataMgr.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIPrompt.h"
 #include "engine/codec/Json.h"
@@ -93,4 +95,58 @@ void ServerMgr::SetLoadingPanel(bool shown) {
 bool ServerMgr::BattleHudShown() {
     const UIMgr* ui = UIMgr::Instance();
     return ui && UIObject::IsShown(ui->ui.panel_uigame);
+}
+
+void ServerMgr::SetHomeProtectTime() {
+    GameDataMgr* data = GameDataMgr::Instance();
+    if (!data) return;
+    const std::string url = GetHttpAddress(HttpFunction::HomeState) +
+                            "?playerId=" + std::to_string(data->gameData.playerId) +
+                            "&platform=" + eng::Http::EscapeQueryValue(Global::Platform()) + "&operation=1";
+    HTTP_ConnectionServer(
+        url, *this,
+        [this](const std::string& reply) {
+            auto json = eng::ParseJson(reply);
+            if (!json || !json->is_object() || !json->contains("code")) {
+                eng::Log::Error("ServerMgr.SetHomeProtectTime: the reply is not a reply object");
+                return;
+            }
+            if (eng::JsonAsText((*json)["code"]) == "0") set_homeProtectState(7200);
+        },
+        true);
+}
+
+int ServerMgr::NoticeLanguage(eng::SystemLanguage language) {
+    using L = eng::SystemLanguage;
+    switch (language) {
+        case L::Chinese:
+        case L::ChineseSimplified: return 1;
+        case L::Japanese: return 3;
+        case L::Korean: return 4;
+        case L::Spanish: return 5;
+        case L::Portuguese: return 6;
+        case L::French: return 7;
+        case L::Thai: return 8;
+        case L::Russian: return 9;
+        case L::German: return 10;
+        case L::ChineseTraditional: return 11;
+        default: return 2;
+    }
+}
+
+void ServerMgr::GetNotice() {
+    const std::string url = GetHttpAddress(HttpFunction::Notice) +
+                            "?languageType=" + std::to_string(NoticeLanguage(eng::Device::systemLanguage()));
+    HTTP_ConnectionServer(
+        url, *this,
+        [this](const std::string& reply) {
+            auto json = eng::ParseJson(reply);
+            if (!json || !json->is_object() || !json->contains("code")) {
+                eng::Log::Error("ServerMgr.GetNotice: the reply is not a reply object");
+                return;
+            }
+            if (eng::JsonAsText((*json)["code"]) == "0" && json->contains("data"))
+                set_notice(eng::JsonAsText((*json)["data"]));
+        },
+        true);
 }

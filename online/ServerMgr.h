@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "engine/scene/Component.h"
+#include "core/events/FreeEventListener.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Object.h"
 #include "online/HttpFunction.h"
 
@@ -42,6 +44,33 @@ public:
     void HTTP_ConnectionServer(std::string_view url, eng::Object& owner, EventHandlerServerFinish callback,
                                bool showLoad);
 
+    // The server's notice text ("" until one arrives); setting it raises eventNotice.
+    const std::string& notice() const { return _notice; }
+    void set_notice(std::string value) {
+        _notice = std::move(value);
+        eventNotice.SendEvent();
+    }
+    FreeEventListener eventNotice;
+    // Asks for the notice in the device's language (getBulletinServlet, with the loading panel);
+    // a reply with code "0" sets notice to its "data".
+    void GetNotice();
+    // The notice's language number of a system language: 1 Chinese (and simplified), 2 English
+    // and every language without its own, 3 Japanese, 4 Korean, 5 Spanish, 6 Portuguese,
+    // 7 French, 8 Thai, 9 Russian, 10 German, 11 Chinese traditional.
+    static int NoticeLanguage(eng::SystemLanguage language);
+
+    // Seconds of the own home's protection left, as the server last reported it.
+    int homeProtectState() const { return _homeProtectState; }
+    void set_homeProtectState(int value) {
+        _homeProtectState = value;
+        eventHomeProtectState.SendEvent();
+    }
+    FreeEventListener eventHomeProtectState;
+
+    // Starts the own home's protection (homeOperation 1, with the loading panel); a reply with
+    // code "0" sets homeProtectState to 7200 seconds.
+    void SetHomeProtectTime();
+
     // The 5-second call armed with the loading panel: hides it and, outside the battle HUD,
     // shows word 675. The request goes on.
     void ConnectTimeout();
@@ -53,5 +82,7 @@ private:
     static void SetLoadingPanel(bool shown);
     static bool BattleHudShown();
 
+    int _homeProtectState = 0;
+    std::string _notice;
     static inline eng::ObjectPtr<ServerMgr> _instance;
 };

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/run/GameMgr.h"
 #include "core/audio/AudioMgr.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "core/save/CredentialStore.h"
+#include "core/save/GameDataMgr.h"
 #include "core/ui/UIMgr.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Log.h"
@@ -15,8 +17,14 @@
 #include "engine/scene/Resources.h"
 #include "engine/time/Application.h"
 #include "engine/time/Engine.h"
+#include "engine/time/Time.h"
 #include "engine/ui/Text.h"
+#include "home/UIHome.h"
 #include "menus/ETicketShow.h"
+#include "menus/UIWorld.h"
+#include "online/InterstitialMgr.h"
+#include "player/hero/PersonController.h"
+#include "player/stats/Property.h"
 
 namespace {
 constexpr const char* kNormalPasswordKey = "LoginPassword";
@@ -152,4 +160,59 @@ void Global::LoadScene() {
 void Global::set_ray_of_light_cd(bool value) {
     _ray_of_light_cd = value;
     if (value) Invoke("EndRay_of_lightCD", 0.1f);
+}
+
+// ---------------------------------------------------------------- the return to the main menu
+
+void Global::ReturnMain() {
+    if (_returningMain) return;
+    StartCoroutine(LoadMain());
+}
+
+eng::Routine Global::LoadMain() {
+    _returningMain = true;
+    eng::Time::set_timeScale(1.f);
+    if (UIMgr* ui = UIMgr::Instance(); ui && ui->blackBan) ui->blackBan->SetBool("show", true);
+    if (GameMgr* game = GameMgr::Instance()) {
+        if (game->chapterType == ChapterType::PVP) {
+            game->ClearVirtualPlayer();
+            game->chapterType = ChapterType::Normal;
+        }
+        if (PersonController* hero = game->player1_controller.get(); hero && hero->property())
+            hero->property()->CalcProperty(nullptr);
+    }
+
+    co_await eng::WaitForSecondsRealtime(kReturnWaitSeconds);
+    LoadScene();
+    GameMgr::eventEndGame.SendEvent();
+    co_await eng::WaitForSecondsRealtime(kReturnWaitSeconds);
+
+    GameMgr* game = GameMgr::Instance();
+    if (game && game->player1_controller) game->player1_controller->set_sleep(true);
+    if (UIMgr* ui = UIMgr::Instance()) {
+        UIObject& panels = ui->ui;
+        for (UIObject::Panel* panel : {&panels.panel_uigame, &panels.panel_uipause, &panels.panel_uipause_pvp,
+                                       &panels.panel_uiingameupgrade})
+            if (*panel) (*panel)->SetActive(false);
+        if (panels.panel_uimain) panels.panel_uimain->SetActive(true);
+        if (ui->blackBan) ui->blackBan->SetBool("show", false);
+    }
+    if (UIWorld* world = UIWorld::Instance()) world->RefreshShowChapter();
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("backgroundmusic");
+
+    const ChapterType kind = game ? game->chapterType : ChapterType::Normal;
+    GameDataMgr* data = GameDataMgr::Instance();
+    if (data && data->gameData.userLv() >= kInterstitialFromUserLv) {
+        if (eng::Random::Range(0, 100) < 50) {
+            InterstitialMgr::ShowInterstitial();
+        } else if (kind == ChapterType::Normal) {
+            if (UIMgr* ui = UIMgr::Instance(); ui && ui->ui.panel_uigiftshop) ui->ui.panel_uigiftshop->SetActive(true);
+        }
+    }
+    UIHome* home = UIHome::Instance();
+    if (data && kind == ChapterType::Home && home && home->newSeaAni) {
+        data->gameData.set_homeLv(data->gameData.homeLv() - 1);
+        GameDataMgr::eventUserExp.SendEvent();
+    }
+    _returningMain = false;
 }

@@ -102,6 +102,14 @@ public:
     // Swaps to the empty scene that is not active: "null1", or "null2" while "null1" is active.
     void LoadScene();
 
+    // ---- the return to the main menu ----
+    // Starts LoadMain on the app root and returns at once. While a return is running a second
+    // call does nothing (a double tap would otherwise swap twice and lower homeLv twice).
+    void ReturnMain();
+    bool returningMain() const { return _returningMain; }
+    static constexpr float kReturnWaitSeconds = 0.5f;  // each of the two waits, in real time
+    static constexpr int kInterstitialFromUserLv = 9;  // player levels above 8 roll for an offer
+
     // One flag for every shooter: setting it true clears it again 0.1 s of game time later.
     bool ray_of_light_cd() const { return _ray_of_light_cd; }
     void set_ray_of_light_cd(bool value);
@@ -113,6 +121,30 @@ public:
 
 private:
     eng::Routine DropVisuals(std::string templatePath, eng::Vector3 position, int visuals);
+    // The return routine; it lives on the app root, so it runs on across the scene swap:
+    //   1. time scale 1;
+    //   2. the curtain's "show" true;
+    //   3. in ranked play the three opponents hidden and the run kind set to Normal;
+    //   4. the hero's stats rebuilt without a participant record;
+    //   5. 0.5 s of real time;
+    //   6. LoadScene, then at once GameMgr.eventEndGame;
+    //   7. 0.5 s of real time;
+    //   8. the hero asleep;
+    //   9. the HUD, both pause panels and the skill pick hidden, the main menu shown;
+    //  10. the curtain's "show" false;
+    //  11. the world map's shown chapter refreshed (the home page's rival boats are refreshed
+    //      here too once the home page fetches them);
+    //  12. the music "backgroundmusic";
+    //  13. above player level 8 a roll 0..99: below 50 an interstitial, else in a Normal run
+    //      kind (a ranked return counts) the gift shop;
+    //  14. after a test raid of one's own home the home editor reopens here once the game has
+    //      the editor;
+    //  15. after a home raid while the home page's newSeaAni is set: homeLv - 1 on the field
+    //      and GameDataMgr.eventUserExp.
+    // Both waits are real time, so it runs even when a modal panel had stopped the game.
+    eng::Routine LoadMain();
+
+    bool _returningMain = false;
 
     bool _ray_of_light_cd = false;
     static inline eng::ObjectPtr<Global> _instance;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/audio/AudioMgr.h"
 #include "core/ui/BlackCurtain.h"
@@ -27,6 +29,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "menus/offline/OfflineEarnings.h"
+#include "online/PvpMgr.h"
+#include "online/RewardedVideoMgr.h"
 #include "online/SDKEventMgr.h"
 #include "online/ServerMgr.h"
 
@@ -105,6 +110,8 @@ eng::GameObject* BuildCanvas(eng::Transform& root) {
     ui->blackBan = animator;
 
     ui->Refresh();
+    // The main menu is built shown, under the logo screen, which uncovers it at login.
+    if (ui->ui.panel_uimain) ui->ui.panel_uimain->SetActive(true);
     for (eng::GameObject* top : {ui->ui.panel_uigoodsprompt.get(), ui->ui.panel_uinewheroprompt.get(),
                                  ui->ui.panel_uimaterialintro.get(), curtain, ui->ui.panel_uiprompt.get(),
                                  ui->ui.panel_uiloading.get()})
@@ -114,7 +121,22 @@ eng::GameObject* BuildCanvas(eng::Transform& root) {
     return canvasObject;
 }
 
+std::vector<std::pair<std::string, AppRootPart>>& AppRootParts() {
+    static std::vector<std::pair<std::string, AppRootPart>> parts;
+    return parts;
+}
+
 }  // namespace
+
+void RegisterAppRootPart(std::string name, AppRootPart part) {
+    auto& parts = AppRootParts();
+    for (auto& [existing, builder] : parts)
+        if (existing == name) {
+            builder = std::move(part);
+            return;
+        }
+    parts.emplace_back(std::move(name), std::move(part));
+}
 
 bool RegisterFrameworkParts() {
     PanelRegistry::Register<UIPrompt>(&UIObject::panel_uiprompt);
@@ -139,6 +161,9 @@ eng::GameObject* BuildAppRoot() {
     data->AddComponent<GameDataMgr>()->sdkEvent = sdk;
     data->AddComponent<LocalSaveMgr>();
     eng::GameObject::Create("ServerMgr", &t)->AddComponent<ServerMgr>();
+    eng::GameObject::Create("RewardedVideoMgr", &t)->AddComponent<RewardedVideoMgr>();
+    eng::GameObject::Create("PvpMgr", &t)->AddComponent<PvpMgr>();
+    eng::GameObject::Create("OfflineEarnings", &t)->AddComponent<OfflineEarnings>();
 
     eng::GameObject* audio = eng::GameObject::Create("AudioMgr", &t);
     audio->AddComponent<eng::AudioSource>()->set_loop(true);
@@ -157,6 +182,7 @@ eng::GameObject* BuildAppRoot() {
     mainCamera->AddComponent<eng::Camera>();
 
     BuildCanvas(t);
+    for (const auto& [name, part] : AppRootParts()) part(*root);
     return root;
 }
 

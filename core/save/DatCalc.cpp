@@ -76,6 +76,16 @@ void GameDataMgr::DatCalc() {
         d.set_upgradeMaterial_pet(1);
         d.set_upgradeMaterial_weapon(1);
     }
+
+    // 9. The reward track is open to every player on both rows: a record of another track
+    // version starts this one at day 1.
+    if (d.giftRollVersion_purchased != Global::giftRollVersion) {
+        d.giftRollVersion_purchased = Global::giftRollVersion;
+        d.haveGiftRoll_vip = true;
+        d.haveGiftRoll_svip = true;
+        d.getProgress_vipGiftRoll = 1;
+        d.getProgress_svipGiftRoll = 1;
+    }
 }
 
 void GameDataMgr::RepairChapterCopy() {

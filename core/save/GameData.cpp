@@ -28,7 +28,7 @@ void GameData::set_language(eng::SystemLanguage value) {
 void GameData::set_ticket(int value) {
     const GameDataMgr* mgr = GameDataMgr::Instance();
     const int limit = mgr ? mgr->ticketLimit : GameDataMgr::kDefaultTicketLimit;
-    if (_ticket >= limit && value < limit) lastTicketTime = eng::Clock::Now();
+    if (_ticket == limit && value < _ticket) lastTicketTime = eng::Clock::Now();
     _ticket = value;
     GameDataMgr::eventTicket.SendEvent();
 }

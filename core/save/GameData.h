@@ -52,8 +52,9 @@ public:
     int userMaxAttack = 0;
 
     int ticket() const { return _ticket; }
-    // Dropping from the cap (GameDataMgr.ticketLimit) or above to below it first stamps
-    // lastTicketTime: the regeneration clock starts when the count leaves the cap.
+    // Dropping from exactly the cap (GameDataMgr.ticketLimit) first stamps lastTicketTime: the
+    // regeneration clock starts when the count leaves the cap. From above the cap it keeps its
+    // old value, so the next catch-up counts from there.
     void set_ticket(int value);
     eng::DateTime lastTicketTime;
 

@@ -20,8 +20,13 @@
 //     solid colliders are stopped by static solid ones and slide along them (the Transform is
 //     written back), while two moving solid colliders report their contact without pushing each
 //     other. A body that starts overlapping a static one may move out of it but not further in.
-//   - Callbacks (OnTriggerEnter/Stay/Exit, OnCollisionEnter/Stay/Exit) go to every enabled
-//     component of both objects (order and timing: Physics.h).
+//   - A body with a collider marked `walksNavMesh` is walked by game code along navigation-mesh
+//     paths, which already keep the mesh's agent radius clear of obstacles: static solids neither
+//     stop nor slide it, its moves are taken as set (as a placement is), and its contacts are
+//     still reported. Its collider may be wider than the mesh's agent radius without stalling.
+//   - Callbacks (OnTriggerEnter/Stay/Exit, OnCollisionEnter/Stay/Exit) go to every component
+//     of both objects, enabled or not (a disabled behaviour may enable itself in response), as
+//     long as the object is active in the hierarchy (order and timing: Physics.h).
 #include <array>
 #include <string_view>
 
@@ -46,6 +51,8 @@ public:
     // Settings. Changes are picked up at the next physics step.
     bool isTrigger = false;
     bool isStatic = false;
+    // Moved along navigation paths by game code: not stopped by static solids (see above).
+    bool walksNavMesh = false;
     Vector3 center{0.f};  // in the object's local space
 
     virtual ColliderShape shape() const = 0;
@@ -66,6 +73,7 @@ protected:
         : Component(other),
           isTrigger(other.isTrigger),
           isStatic(other.isStatic),
+          walksNavMesh(other.walksNavMesh),
           center(other.center),
           controller_(other.controller_) {}
     Collider& operator=(const Collider&) = delete;

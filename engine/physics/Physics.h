@@ -6,14 +6,17 @@
 //      with solid colliders is swept against the static solid ones: it stops where it meets them
 //      and slides along them, and its Transform gets the position it reached (X and Z only). A
 //      body moved more than kTeleportDistance in one step, new since the last step, or carrying
-//      a CharacterController is placed without sweeping;
+//      a CharacterController is placed without sweeping, and so is one that game code walks along
+//      navigation paths (a collider marked walksNavMesh: the mesh keeps it clear of obstacles);
 //   2. Box2D finds the touching pairs at the new positions; pairs that met only during a move
 //      are added by sweeping each moving body along its path (a fast body passing through a thin
 //      trigger gets both its enter and its exit);
 //   3. callbacks are delivered over that snapshot, pair by pair in a fixed order. For each pair
 //      both sides are told before the next pair: first the side that moved less in this step
 //      (the struck one), then the striker; on equal movement the solid side first, then the
-//      older collider. A side that stops taking part during delivery is told nothing more, and
+//      older collider. A side is told through every component of its object, enabled or not
+//      (a disabled behaviour may enable itself in response), while the object is active in the
+//      hierarchy. A side that stops taking part during delivery is told nothing more, and
 //      a pair whose enter was not delivered gets no exit. Destroy called from a callback takes
 //      effect at the end of the frame as always, so both sides read each other intact.
 // Enter comes on the step the overlap begins, stay on every later step while it lasts, exit on

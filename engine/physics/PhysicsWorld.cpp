@@ -28,6 +28,7 @@ struct Body {
     bool isStatic = false;
     bool hasController = false;
     bool hasSolid = false;
+    bool navWalked = false;  // a collider walksNavMesh: its moves are not swept against statics
     bool fresh = true;   // not stepped yet: its first step places it
     bool placed = false; // placed in this step rather than swept
     bool badPose = false; // its Transform was not finite at the last step (reported once)
@@ -368,8 +369,10 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
             }
             bool refresh = false;
             bool isStatic = false;
+            bool navWalked = false;
             for (Collider* c : body.colliders) {
                 isStatic = isStatic || c->isStatic;
+                navWalked = navWalked || c->walksNavMesh;
                 const Collider::Footprint fp = FootprintOf(*c);
                 if (!(fp == c->applied_)) {
                     BuildFixtures(*c, fp);
@@ -377,6 +380,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 }
             }
             if (refresh || isStatic != body.isStatic) RefreshBody(body);
+            body.navWalked = navWalked;
 
             float angle = 0.f;
             body.start = body.b2->GetPosition();
@@ -396,7 +400,8 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
             body.fresh = false;
             const bool angleChanged = AngleGap(angle, body.b2->GetAngle()) > 1e-6f;
             b2Vec2 end = body.target;
-            if (!body.isStatic && !body.placed && !body.hasController && body.hasSolid && asked > 0.f) {
+            if (!body.isStatic && !body.placed && !body.hasController && !body.navWalked && body.hasSolid &&
+                asked > 0.f) {
                 if (angleChanged) body.b2->SetTransform(body.start, angle);
                 end = SweepSolid(body, body.start, body.target);
             }
@@ -668,11 +673,13 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 }
             }
         }
+        // Every component of the object hears it, enabled or not, so that a disabled behaviour
+        // can switch itself on in response; an object hidden in the hierarchy hears nothing.
         const auto& comps = g.components();
         const size_t n = comps.size();
         for (size_t i = 0; i < n && i < comps.size(); ++i) {
             Component* c = comps[i].get();
-            if (!c->isActiveAndEnabled()) continue;
+            if (!g.activeInHierarchy()) break;
             switch (kind) {
                 case Kind::Enter:
                     if (p.trigger)

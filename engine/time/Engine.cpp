@@ -28,6 +28,7 @@ Engine::Engine() : routines_(time_), invokes_(time_) {
 
 Engine::~Engine() {
     phase_ = FramePhase::Destroy;
+    destroyCause_ = DestroyCause::Shutdown;
     for (int round = 0; round < 8 && !objects_.empty(); ++round) {
         std::vector<ObjectPtr<GameObject>> roots;
         for (const auto& o : objects_)
@@ -435,8 +436,10 @@ void Engine::ApplySceneSwap() {
     std::vector<ObjectPtr<GameObject>> doomed;
     for (const auto& o : objects_)
         if (!o->transform_.parent_ && !o->keepOnLoad_) doomed.emplace_back(o.get());
+    destroyCause_ = DestroyCause::SceneSwap;
     for (auto& d : doomed)
         if (GameObject* g = d.get()) DestroyNow(*g);
+    destroyCause_ = DestroyCause::Destroy;
     activeScene_ = pendingScene_;
     auto it = sceneBuilders_.find(activeScene_);
     if (it != sceneBuilders_.end() && it->second) it->second();

@@ -47,6 +47,12 @@ public:
 
 enum class FramePhase { Idle, Input, Physics, Start, Update, Routines, Invokes, LateUpdate, Tweens, EndOfFrame, Destroy };
 
+// Why the objects being destroyed right now go, as their OnDisable and OnDestroy read it:
+// a Destroy call (or a destroyed parent), a scene swap discarding every object not kept, or the
+// Engine ending. Components that act when destroyed (spawning, saving) tell them apart through
+// Engine::destroyCause().
+enum class DestroyCause { Destroy, SceneSwap, Shutdown };
+
 class Engine {
 public:
     Engine();
@@ -63,6 +69,8 @@ public:
     void RunFrames(int frames, float dt = Time::kFixedStep);
 
     FramePhase phase() const { return phase_; }
+    // The cause of the destruction under way; Destroy outside a scene swap or the Engine's end.
+    DestroyCause destroyCause() const { return destroyCause_; }
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }
     RoutineRunner& routines() { return routines_; }
@@ -150,6 +158,7 @@ private:
     RoutineRunner routines_;
     InvokeScheduler invokes_;
     FramePhase phase_ = FramePhase::Idle;
+    DestroyCause destroyCause_ = DestroyCause::Destroy;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed until compaction
     bool componentsDirty_ = false;

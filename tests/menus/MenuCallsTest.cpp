@@ -39,9 +39,7 @@ TEST_F(AppTest, OfflineTicketsAreCreditedFromTwoPeriodsOnUpToTheLimit) {
 
 TEST_F(AppTest, SaveManagerShowsTheMarkPlaysTheWearEffectAndTheChapterPage) {
     ASSERT_TRUE(booted);
-    // The mark shows once the main menu exists (it woke when first shown).
-    GameDataMgr::Instance()->GetEquip(2001, 1);
-    panels().panel_uimain->SetActive(true);
+    // The main menu is built shown, so the mark is there from the start.
     ASSERT_NE(UIMain::Instance(), nullptr);
     EXPECT_FALSE(UIMain::Instance()->tip_newEquip->activeSelf());
     GameDataMgr::Instance()->GetEquip(2001, 1);
@@ -59,16 +57,17 @@ TEST_F(AppTest, SaveManagerShowsTheMarkPlaysTheWearEffectAndTheChapterPage) {
 
     eng::GameObject* map = eng::GameObject::Create("World", &panels().panel_uimain->transform());
     auto* world = map->AddComponent<UIWorld>();
+    world->chapterMaps.clear();  // only the pages made here
     for (int i = 0; i < 3; ++i) {
         eng::GameObject* page = eng::GameObject::Create("Chapter" + std::to_string(i + 1), &map->transform());
         page->transform().set_localEulerAngles({0.f, 0.f, 30.f});
-        world->chapterPages.emplace_back(page);
+        world->chapterMaps.emplace_back(page);
     }
     GameData server = data();
     server.currentChapter = 2;
     ASSERT_TRUE(GameDataMgr::Instance()->SetDat(server.ToCompressDat()));
-    EXPECT_FALSE(world->chapterPages[0]->activeSelf());
-    EXPECT_TRUE(world->chapterPages[1]->activeSelf());
-    EXPECT_FALSE(world->chapterPages[2]->activeSelf());
-    EXPECT_EQ(world->chapterPages[1]->transform().localRotation(), eng::Quaternion(1.f, 0.f, 0.f, 0.f));
+    EXPECT_FALSE(world->chapterMaps[0]->activeSelf());
+    EXPECT_TRUE(world->chapterMaps[1]->activeSelf());
+    EXPECT_FALSE(world->chapterMaps[2]->activeSelf());
+    EXPECT_EQ(world->chapterMaps[1]->transform().localRotation(), eng::Quaternion(1.f, 0.f, 0.f, 0.f));
 }

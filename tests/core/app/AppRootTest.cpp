@@ -67,9 +67,10 @@ TEST_F(AppTest, StartUpBuildsTheAppRootWithItsPanelsRegisteredAndHidden) {
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(c->transform().IsChildOf(root->transform())) << c->name();
     }
-    // Every panel of the table has its object; after the first frame only the logo is shown.
+    // Every panel of the table has its object; after the first frame the logo is shown over the
+    // main menu, which it uncovers at login.
     EXPECT_EQ(UIMgr::Instance()->uiPool.size(), UIObject::kPanelCount);
-    EXPECT_EQ(ShownPanels(), std::vector<std::string>{"panel_uilogo"});
+    EXPECT_EQ(ShownPanels(), (std::vector<std::string>{"panel_uimain", "panel_uilogo"}));
     EXPECT_FALSE(VersionCtrl::Instance()->version.empty());
     EXPECT_TRUE(AudioMgr::Instance()->musicSource()->isPlaying());
 
@@ -124,6 +125,7 @@ TEST_F(AppTest, RegainingFocusCreditsTicketsAndResetsToLoginOnlyAfterMoreThanFiv
         data().set_ticket(12);
         data().lastTicketTime = eng::Clock::Now() - eng::TimeSpan::FromMinutes(35);
         const eng::DateTime lostAt = eng::Clock::Now();
+        const std::vector<std::string> shownBefore = ShownPanels();
         if (c.lostFocus) h.engine().SetApplicationFocus(false);
         eng::Clock::Advance(c.away);
         h.engine().SetApplicationFocus(true);
@@ -133,7 +135,7 @@ TEST_F(AppTest, RegainingFocusCreditsTicketsAndResetsToLoginOnlyAfterMoreThanFiv
             EXPECT_EQ(ShownPanels(), (std::vector<std::string>{"panel_uimain", "panel_uilogo"}));
             EXPECT_EQ(Global::Instance()->offLineTime, eng::Clock::Now());
         } else {
-            EXPECT_EQ(ShownPanels(), std::vector<std::string>{"panel_uiset"});
+            EXPECT_EQ(ShownPanels(), shownBefore);  // the screens stay as they were
             if (c.lostFocus) {
                 EXPECT_EQ(Global::Instance()->offLineTime, lostAt);
             }

@@ -1,5 +1,6 @@
 // Walks the shipped configuration tables: every table loads with no dropped row and no
 // repeated id, every attribute names a field, and every id one table names in another exists.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -9,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "core/config/ConfigLoadMgr.h"
+#include "battle/room/RoomTemplates.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/codec/Text.h"
 #include "engine/codec/Xml.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/Resources.h"
 
 namespace {
 
@@ -176,12 +180,51 @@ TEST_F(ConfigDataTest, IdsTheCodeNamesExist) {
     for (int i = 541; i <= 546; ++i) words.push_back(i);
     for (int i = 157; i <= 165; ++i) words.push_back(i);
     for (int i = 279; i <= 287; ++i) words.push_back(i);
+    // The end-of-room and end-of-run panels: pick level, revives left, offers, settlement, level-up.
+    for (int w : {169, 298, 313, 317, 321, 325, 340}) words.push_back(w);
+    for (int i = 2101; i <= 2116; ++i) words.push_back(i);  // their button and heading labels
+    // The menu shell: level gates, tutorial steps and hints, tab and refill labels.
+    for (int w : {486, 627, 487, 491, 493, 494, 507, 508, 511, 614}) words.push_back(w);
+    for (int i = 2201; i <= 2209; ++i) words.push_back(i);
+    for (int w : {486, 627}) {
+        if (const StringConfig* row = CM::stringConfigMgr.GetData(w)) {
+            EXPECT_NE(row->english_text.find("{0}"), std::string::npos) << w;
+        }
+    }
+    // The floors: floor label, tutorial label, practice opponents, a run ended by bad data.
+    for (int w : {362, 363, 447, 710}) words.push_back(w);
+    // The world map, the activity panel, floor rewards, offline earnings, the reward track, the
+    // share dialog, and their button labels.
+    for (int w : {139, 141, 153, 171, 277, 350, 351, 379, 440, 441, 444, 452, 453, 634, 692, 697, 698}) words.push_back(w);
+    for (int i = 2301; i <= 2322; ++i) words.push_back(i);
+    for (const auto& [word, count] : std::vector<std::pair<int, int>>{{139, 1}, {153, 2}, {171, 1}, {277, 3}, {350, 2},
+                                                                      {351, 1}, {379, 1}, {440, 2}, {441, 3}, {692, 2},
+                                                                      {697, 2}}) {
+        const StringConfig* row = CM::stringConfigMgr.GetData(word);
+        ASSERT_NE(row, nullptr) << "word " << word;
+        for (int k = 0; k < count; ++k)
+            EXPECT_NE(row->english_text.find("{" + std::to_string(k) + "}"), std::string::npos) << "word " << word;
+    }
+    // One reward-track row per day of the track, in day order.
+    ASSERT_GE(CM::giftRollConfigMgr.list.size(), 30u);
+    for (size_t i = 0; i < 30; ++i) EXPECT_EQ(CM::giftRollConfigMgr.list[i].id, static_cast<int>(i) + 1);
     for (int w : words) EXPECT_TRUE(IsWord(w)) << "word " << w;
     for (int i = 279; i <= 285; ++i)  // talent texts take the lift as "{0}"
         EXPECT_NE(CM::stringConfigMgr.GetData(i)->english_text.find("{0}"), std::string::npos) << "word " << i;
+    for (int i = 2131; i <= 2135; ++i) EXPECT_TRUE(IsWord(i)) << "word " << i;  // pause and HUD labels
+    // The HUD's level, wave and countdown texts and their placeholders.
+    for (const auto& [word, placeholders] : std::vector<std::pair<int, std::vector<const char*>>>{
+             {166, {"{0}"}}, {382, {"{0}", "{1}"}}, {383, {"{0}"}}, {674, {"{0}"}}}) {
+        ASSERT_TRUE(IsWord(word)) << "word " << word;
+        for (const char* p : placeholders)
+            EXPECT_NE(CM::stringConfigMgr.GetData(word)->english_text.find(p), std::string::npos) << "word " << word;
+    }
 
     for (int id = 1001; id <= 1019; ++id) EXPECT_TRUE(CM::goodsConfigMgr.JudgeHasData(id)) << "goods " << id;
     for (int id = 1; id <= 6; ++id) EXPECT_TRUE(CM::chapterConfigMgr.JudgeHasData(id)) << "chapter " << id;
+    // The tutorial, the activity run, ranked play and home raids.
+    for (int id : {101, 1001, 2001, 3001}) EXPECT_TRUE(CM::chapterConfigMgr.JudgeHasData(id)) << "chapter " << id;
+    for (int w : {362, 447}) EXPECT_NE(CM::stringConfigMgr.GetData(w)->english_text.find("{0}"), std::string::npos) << "word " << w;
 
     // Equipment 2001-2096 in lines of six: weapons, clothes, gloves, pets.
     for (int id = 2001; id <= 2096; ++id) {
@@ -213,6 +256,141 @@ TEST_F(ConfigDataTest, IdsTheCodeNamesExist) {
     for (int item : {1001, 1003, 1005, 1008, 2004}) EXPECT_TRUE(CM::homeEditorConfigMgr.JudgeHasData(item)) << "home item " << item;
     for (int id : {0, 2, 4}) EXPECT_TRUE(CM::footprintConfigMgr.JudgeHasData(id)) << "footprint " << id;
     for (int id : {0, 2, 5}) EXPECT_TRUE(CM::bloodBarConfigMgr.JudgeHasData(id)) << "HP bar " << id;
+}
+
+// Floors: every template a chapter row names (enough of them, none empty) and the ranked floor of
+// the lowest dans exist; every template reads, its links name rooms on it, every room it names
+// has its room file and MapConfig row, and ranked templates have their four start rooms.
+TEST_F(ConfigDataTest, FloorTemplatesAndTheirRoomsExist) {
+    const auto dir = eng::Paths::ResourcesDir() / "MiniMap";
+    auto exists = [&](const std::string& name) { return std::filesystem::exists(dir / (name + ".xml")); };
+    for (const ChapterConfig& c : CM::chapterConfigMgr.list) {
+        const std::string where = "chapter " + std::to_string(c.id);
+        EXPECT_GE(c.length, 1) << where;
+        if (c.length > 1) {
+            const auto floors = Split(c.minimaps, ';');
+            EXPECT_GE(floors.size(), static_cast<size_t>(c.length - 1)) << where;
+            for (const std::string& floor : floors)
+                for (const std::string& name : Split(floor, ','))
+                    EXPECT_TRUE(!name.empty() && exists(name)) << where << " floor template '" << name << "'";
+        }
+        const auto last = Split(c.lastMinimaps, ',');
+        for (const std::string& name : last) EXPECT_TRUE(!name.empty() && exists(name)) << where << " last floor '" << name << "'";
+    }
+    EXPECT_TRUE(exists("miniMappvp_brass"));
+
+    size_t templates = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".xml") continue;
+        ++templates;
+        const std::string name = entry.path().stem().string();
+        const auto text = eng::Paths::ReadFile(entry.path());
+        ASSERT_TRUE(text.ok()) << name;
+        auto doc = eng::ParseXml(*text);
+        ASSERT_TRUE(doc.ok()) << name << ": " << doc.error();
+        std::set<std::string> ids;
+        std::vector<std::string> links;
+        size_t items = 0;
+        for (pugi::xml_node item : (*doc)->document_element().children("item")) {
+            ++items;
+            const std::string room = item.attribute("mapID").value();
+            EXPECT_TRUE(ids.insert(item.attribute("roomID").value()).second) << name << " repeats a roomID";
+            EXPECT_TRUE(CM::mapConfigMgr.JudgeHasData(room)) << name << " names room " << room << " without a MapConfig row";
+            EXPECT_TRUE(std::filesystem::exists(eng::Paths::ResourcesDir() / "LevelData" / (room + ".xml")))
+                << name << " names room " << room << " without a room file";
+            for (const char* side : {"up", "down", "left", "right"})
+                if (!std::string(item.attribute(side).value()).empty()) links.push_back(item.attribute(side).value());
+        }
+        EXPECT_GT(items, 0u) << name;
+        for (const std::string& link : links) EXPECT_TRUE(ids.count(link)) << name << " links to " << link;
+        if (name.rfind("miniMappvp", 0) == 0) {
+            EXPECT_GE(items, 4u) << name << ": ranked play starts in items 0-3";
+        }
+    }
+    EXPECT_GT(templates, 0u);
+}
+
+// In-run skills: ids 1 to 59, site codes 0 to 5 compared as whole texts, and in every run kind
+// each offer site has enough skills for its slots (the roulette shows three; the level-up pick
+// three) once the lowest chapter is unlocked.
+TEST_F(ConfigDataTest, SkillsCoverEveryIdAndFeedEveryOfferSite) {
+    for (int id = 1; id <= 59; ++id) {
+        const SkillConfig* s = CM::skillConfigMgr.GetData(id);
+        ASSERT_NE(s, nullptr) << "skill " << id;
+        EXPECT_GE(s->getLimit, 1) << "skill " << id;
+        EXPECT_FALSE(s->icon.empty()) << "skill " << id;
+        for (const std::string& code : Split(s->site, ','))
+            EXPECT_TRUE(code.size() == 1 && code[0] >= '0' && code[0] <= '5') << "skill " << id << " site " << code;
+    }
+    auto pool = [](const char* code, bool tutorial, bool ranked) {
+        int copies = 0;
+        for (const auto& s : CM::skillConfigMgr.list) {
+            if (s.unlock > 1) continue;
+            const auto codes = Split(s.site, ',');
+            auto has = [&](const char* c) { return std::find(codes.begin(), codes.end(), c) != codes.end(); };
+            if (!has(code)) continue;
+            if (std::string(code) == "0" && tutorial && !has("5")) continue;
+            if (std::string(code) == "0" && ranked && s.pvpUnlock != 1) continue;
+            copies += s.getLimit;
+        }
+        return copies;
+    };
+    for (const char* code : {"0", "1", "2", "3", "4"}) EXPECT_GE(pool(code, false, false), 3) << "site " << code;
+    EXPECT_GE(pool("0", true, false), 3) << "tutorial level-up pick";
+    EXPECT_GE(pool("0", false, true), 3) << "ranked level-up pick";
+}
+
+// Every enemy row names one of the enemy kinds (its "Enemy/" template), and every kind has a row.
+TEST_F(ConfigDataTest, EnemyRowsAndEnemyKindsMatch) {
+    std::set<std::string> named;
+    for (const EnemyConfig& e : CM::enemyConfigMgr.list) {
+        EXPECT_NE(FindEnemyKind(e.name), nullptr) << "enemy " << e.id << " names no kind: " << e.name;
+        named.insert(e.name);
+    }
+    for (const EnemyKind& k : EnemyKinds()) EXPECT_TRUE(named.count(std::string(k.name))) << "no enemy row for " << k.name;
+}
+
+// Room files: each is named after its scene, which has its MapConfig row; every template it
+// places is a room template; it has the three groups, one hero marker and a spawn slot for every
+// entry of its longest wave; and the characters rooms place at run time exist.
+TEST_F(ConfigDataTest, RoomFilesMatchTheirRowsAndTemplates) {
+    RegisterRoomTemplates();
+    const auto dir = eng::Paths::ResourcesDir() / "LevelData";
+    size_t rooms = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (entry.path().extension() != ".xml") continue;
+        ++rooms;
+        const std::string name = entry.path().stem().string();
+        const auto text = eng::Paths::ReadFile(entry.path());
+        ASSERT_TRUE(text.ok()) << name;
+        auto doc = eng::ParseXml(*text);
+        ASSERT_TRUE(doc.ok()) << name << ": " << doc.error();
+        const pugi::xml_node scene = (*doc)->document_element();
+        ASSERT_STREQ(scene.name(), "scene") << name;
+        EXPECT_EQ(scene.attribute("sceneName").value(), name) << "the room file names another scene";
+        const MapConfig* row = CM::mapConfigMgr.GetData(name);
+        ASSERT_NE(row, nullptr) << name << " has no MapConfig row";
+        for (const char* group : {"qiang", "zhuangshi", "zhangai"}) {
+            bool found = false;
+            for (pugi::xml_node g : scene.children("gameObject")) found = found || std::string(g.attribute("objectName").value()) == group;
+            EXPECT_TRUE(found) << name << " has no group " << group;
+        }
+        int heroMarkers = 0, slots = 0;
+        for (pugi::xpath_node n : scene.select_nodes(".//gameObject[@objectPath]")) {
+            const std::string path = n.node().attribute("objectPath").value();
+            EXPECT_TRUE(eng::Resources::HasTemplate(path)) << name << " places the unknown template " << path;
+            heroMarkers += path == "Room/PersonPos";
+            slots += path == "Room/EnemyPos";
+        }
+        EXPECT_EQ(heroMarkers, 1) << name;
+        size_t longest = 0;
+        if (row->enemys != "-1")
+            for (const std::string& wave : Split(row->enemys, ';')) longest = std::max(longest, Split(wave, ',').size());
+        EXPECT_GE(static_cast<size_t>(slots), longest) << name << ": a wave names more enemies than the room has slots";
+    }
+    EXPECT_GT(rooms, 0u);
+    for (const char* character : {"Enemy/Devil", "Enemy/Grandmaster", "Enemy/Dr_LiLi", "Enemy/Lottery"})
+        EXPECT_TRUE(eng::Resources::HasTemplate(character)) << character;
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST_F(GameDataTest, TicketsLeavingTheCapStartTheRegenerationClock) {
     };
     const Case cases[] = {
         {20, 19, true},   // leaves the cap
-        {25, 19, true},   // from above the cap: the clock starts too, so the refill is not free
+        {25, 19, false},  // from above the cap: the clock keeps its old start
         {25, 20, false},  // still at the cap
         {19, 18, false},  // already regenerating
         {20, 25, false},  // rises

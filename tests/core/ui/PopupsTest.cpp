@@ -104,8 +104,12 @@ TEST_F(PopupsTest, RewardPopupListsTheGoodsAndClosesOnATap) {
     EXPECT_FALSE(PopupUp());
     EXPECT_EQ(Pieces(2002), 0) << "the popup only shows what the caller granted";
 
-    // An equipment icon's info has no goods row: empty texts, still closable.
+    // An equipment icon has no goods row: its equipment row's name, still closable; an id
+    // without any row shows empty texts.
     UIMaterialIntro::Instance()->Init(GoodsDat(2002, 1));
+    EXPECT_EQ(UIMaterialIntro::Instance()->title->text(),
+              WordTranslation::GetWord(ConfigLoadMgr::equipConfigMgr.GetData(2002)->name_wordId));
+    UIMaterialIntro::Instance()->Init(GoodsDat(9999, 1));
     EXPECT_EQ(UIMaterialIntro::Instance()->title->text(), "");
     UIMaterialIntro::Instance()->Close();
     EXPECT_FALSE(UIObject::IsShown(panels().panel_uimaterialintro));

@@ -1,0 +1,21 @@
+#pragma once
+// A fixed enemy bullet: straight along its forward direction at `speed`, slowed by the player's
+// hero's bulletSlow. Any trigger contact destroys it (other projectiles and its shooter aside,
+// see ProjectileRules.h); a solid contact with a wall or obstacle
+// bounces it once (mirrored on the contact normal) and destroys it the next time. Every contact
+// plays "BulletExplosionFire" and "etfx_explosion_bullet". Its damage comes from the object's
+// EnemyAttack.
+#include "engine/scene/Component.h"
+
+class Enemy_Bullet01 : public eng::Component {
+public:
+    bool fanTan = true;  // one wall bounce left
+    float speed = 7.5f;
+
+    void Update() override;
+    void OnTriggerEnter(eng::Collider& other) override;
+    void OnCollisionEnter(const eng::Collision& collision) override;
+
+private:
+    bool _ended = false;
+};

@@ -1,0 +1,31 @@
+#include "battle/projectiles/Enemy_GongJian.h"
+
+#include "battle/projectiles/ProjectileRules.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/time/Engine.h"
+#include "engine/time/Time.h"
+
+void Enemy_GongJian::Update() {
+    eng::Transform& t = transform();
+    t.Translate(t.forward() * (speed * eng::Time::deltaTime()), eng::Space::World);
+}
+
+void Enemy_GongJian::OnTriggerEnter(eng::Collider& other) {
+    if (_ended || projectile::PassesBy(other, projectile::FixedMoverShooter(*this))) return;
+    projectile::PlayFixedMoverHit(transform().position());
+    _ended = true;
+    eng::Destroy(&gameObject());
+}
+
+void Enemy_GongJian::OnCollisionEnter(const eng::Collision& collision) {
+    if (_ended || !projectile::IsRoomSolid(collision)) return;
+    projectile::PlayFixedMoverHit(transform().position());
+    if (fanTan) {
+        fanTan = false;
+        projectile::MirrorForward(transform(), collision);
+        return;
+    }
+    _ended = true;
+    eng::Destroy(&gameObject());
+}

@@ -1,0 +1,91 @@
+#include "enemies/EnemySkeleton.h"
+
+#include <array>
+#include <cmath>
+
+#include "battle/bars/Halo.h"
+#include "battle/bars/HPBar.h"
+#include "battle/bars/HpBarMgr.h"
+#include "battle/enemy/NavSearch.h"
+#include "battle/projectiles/BulletMovement.h"
+#include "core/events/WaitForSecondsM.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/scene/Resources.h"
+#include "player/hero/PersonControllerBase.h"
+
+const eng::WaitForSeconds* SharedWait(float seconds) {
+    static const std::array<const eng::WaitForSeconds*, 9> kTenths{
+        &WaitForSecondsM::seconds_0_1_0, &WaitForSecondsM::seconds_0_2_0, &WaitForSecondsM::seconds_0_3_0,
+        &WaitForSecondsM::seconds_0_4_0, &WaitForSecondsM::seconds_0_5_0, &WaitForSecondsM::seconds_0_6_0,
+        &WaitForSecondsM::seconds_0_7_0, &WaitForSecondsM::seconds_0_8_0, &WaitForSecondsM::seconds_0_9_0,
+    };
+    if (seconds == 1.f) return &WaitForSecondsM::seconds_1_0_0;
+    if (seconds == 2.f) return &WaitForSecondsM::seconds_2_0_0;
+    const float tenths = seconds * 10.f;
+    const float whole = std::round(tenths);
+    if (whole >= 1.f && whole <= 9.f && std::fabs(tenths - whole) < 1e-4f)
+        return kTenths[static_cast<size_t>(whole) - 1];
+    return nullptr;
+}
+
+eng::Vector3 KindSkeleton::HeroPosition(const PersonControllerBase& hero) { return hero.transform().position(); }
+
+eng::Vector3 KindSkeleton::RandomReachable(Enemy& e, const eng::Vector3& center, float range, float minDistance) {
+    const NavSearch::AgentOn on(e.agent.get());
+    return NavSearch::InDisc(e.agent.get(), center, range, minDistance).value_or(e.transform().position());
+}
+
+void KindSkeleton::FillRecord(MovementDat& dat, Enemy& e, int movementType, float speed, std::string_view hitEffect,
+                              std::string_view hitAudio) {
+    dat.attack = e.attack();
+    dat.movementType = movementType;
+    dat.speed = speed;
+    dat.hitEffect = std::string(hitEffect);
+    dat.hitAudio = std::string(hitAudio);
+    dat.source = &e;
+}
+
+void KindSkeleton::SetClipSpeed(Enemy& e, std::string_view clip, float speed) {
+    if (!e.ani) return;
+    if (eng::AnimationState* s = e.ani->GetClip(clip)) s->speed = speed;
+}
+
+void KindSkeleton::ShowHaloAndBar(Enemy& e, const EnemyKind& row) {
+    if (row.haloSize > 0.f) {
+        Halo::SetHalo(&e.gameObject(), 1, row.haloSize);
+        Halo::SetHalo(&e.gameObject(), 0, row.haloSize);
+    }
+    if (row.barHeight > 0)
+        if (HpBarMgr* bars = HpBarMgr::Instance()) e._hpBar = bars->CreateHpBar(&e.transform(), row.barHeight, 1.f);
+}
+
+void KindSkeleton::TuneBase(Enemy& e, const EnemyKind& row) {
+    e.stiffnessDis = row.stiffnessDis;
+    e.moveSpeed = row.moveSpeed;
+    e.staticEnemy = row.staticEnemy;
+    e.canShotHead = row.canShotHead;
+    e.noAttack = row.noAttackDropPill;
+    e.dropPill = row.noAttackDropPill;
+    e.hitShake = row.hitShake;
+}
+
+void KindSkeleton::Play(Enemy& e, std::string_view clip) {
+    if (e.ani && e.ani->HasClip(clip)) e.ani->Play(clip);
+}
+
+void KindSkeleton::CrossFade(Enemy& e, std::string_view clip, float fade) {
+    if (e.ani && e.ani->HasClip(clip)) e.ani->CrossFade(clip, fade);
+}
+
+eng::GameObject* KindSkeleton::Spawn(std::string_view templatePath, const eng::Vector3& position,
+                                     const eng::Quaternion& rotation) {
+    if (templatePath.empty()) return nullptr;
+    return eng::Resources::Instantiate(templatePath, position, rotation);
+}
+
+eng::GameObject* KindSkeleton::Fire(std::string_view bullet, const eng::Vector3& position,
+                                    const eng::Quaternion& rotation, const MovementDatPtr& dat) {
+    eng::GameObject* shot = Spawn(bullet, position, rotation);
+    if (shot) BulletMovement::Create(shot, dat);
+    return shot;
+}

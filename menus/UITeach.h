@@ -1,0 +1,71 @@
+#pragma once
+// The tutorial overlays. UITeach darkens the screen, shows a step's text and, given a button,
+// lifts that button above the mask (the overlay's second child) with the arrow on it; tapping
+// the button does the button's own job and ends the step: the button goes back under its own
+// parent at its own place, the arrow back under the overlay, and the overlay hides. A tap on
+// the overlay is ignored while a button is lifted, otherwise it hides the overlay. The mask is
+// black at 100/255 for step 613 (the lock image hidden) and 200/255 for every other step.
+// UITeachPrompt is the lighter hint with the same mechanics: no mask change, no lock image,
+// the button lifted without a sibling index and the arrow staying under the overlay.
+// A step whose button is missing or not shown (a screen still to come) opens text-only, so a
+// tap on the overlay closes it and nothing is left waiting for a button nobody can press.
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+class TeachOverlay : public eng::Component {
+public:
+    eng::ObjectPtr<eng::Text> text_intro;
+    eng::ObjectPtr<eng::GameObject> objArrow;
+    int wordIdCache = 0;
+
+    // The button lifted now, or null.
+    eng::GameObject* liftedButton() const { return _btCache.get(); }
+
+    void BtClickCallback();
+    void SelfClickCallback();
+
+    void Start() override;
+
+protected:
+    // Shows the step; `lift` places a lifted button (UITeach: sibling index 1).
+    void ShowStep(int wordId, eng::GameObject* button, bool asSecondChild);
+    void BuildTree(float maskAlpha);
+    void RestoreButton();
+
+    eng::ObjectPtr<eng::Image> _mask;
+    eng::ObjectPtr<eng::GameObject> _btCache;
+    eng::ObjectPtr<eng::GameObject> _btParent;
+    eng::Vector3 _btLocalPos{0.f};
+    bool _arrowOnButton = false;
+};
+
+class UITeach : public TeachOverlay {
+public:
+    static UITeach* Instance() { return _instance.get(); }
+    static constexpr int kLightMaskWord = 613;
+
+    eng::ObjectPtr<eng::GameObject> objLock_home;
+
+    void Show(int wordId, eng::GameObject* button);
+
+    void Awake() override;
+
+private:
+    static inline eng::ObjectPtr<UITeach> _instance;
+};
+
+class UITeachPrompt : public TeachOverlay {
+public:
+    static UITeachPrompt* Instance() { return _instance.get(); }
+
+    void Show(int wordId, eng::GameObject* button);
+
+    void Awake() override;
+
+private:
+    static inline eng::ObjectPtr<UITeachPrompt> _instance;
+};

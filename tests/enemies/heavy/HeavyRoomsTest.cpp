@@ -1,0 +1,83 @@
+// The shipped test rooms of the heavy-weapon gunners and the flyers: each is loaded from its room
+// file, entered, its one wave spawns one of each kind from the "Enemy/" templates, and each of
+// them attacks.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "battle/enemy/Enemy.h"
+#include "battle/room/Level.h"
+#include "battle/room/XmlToScene.h"
+#include "battle/run/GameMgr.h"
+#include "enemies/flyers/Flyers.h"
+#include "enemies/heavy/HeavyWeaponGunners.h"
+#include "engine/nav/NavMeshSurface.h"
+#include "engine/scene/GameObject.h"
+#include "player/hero/PersonController.h"
+#include "support/Harness.h"
+
+namespace {
+
+// True while the enemy attacks (or gets ready to), for each kind of the two rooms.
+bool Attacking(Enemy* e) {
+    if (auto* k = dynamic_cast<Armored_car01*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Armored_car01_Prime*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Armored_car01_Prime2*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Marbles_4*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Marbles_4_Prime*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Command*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Cockroach*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Fly01*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Soldiers01_jiGuang_abandon*>(e)) return k->shooting;
+    if (auto* k = dynamic_cast<Octopus01*>(e)) return k->shooting || k->shootingReady;
+    if (auto* k = dynamic_cast<Octopus01_Prime*>(e)) return k->shooting || k->shootingReady;
+    if (auto* k = dynamic_cast<Octopus01_boss*>(e)) return k->shooting || k->shootingReady;
+    if (auto* k = dynamic_cast<Bumblebee*>(e)) return k->shooting || k->shootingReady;
+    if (auto* k = dynamic_cast<Vulture_boss*>(e)) return k->lastPattern >= 0;
+    return false;
+}
+
+TEST(HeavyRoomsTest, EveryHeavyGunnerAndFlyerSpawnsAndAttacksInItsShippedRoom) {
+    struct Case {
+        const char* room;
+        std::set<std::string> kinds;
+    };
+    const Case cases[] = {
+        {"room_test_heavy",
+         {"Armored_car01", "Armored_car01_Prime", "Armored_car01_Prime2", "Marbles_4", "Marbles_4_Prime", "Command",
+          "Cockroach", "Fly01", "Soldiers01_jiGuang_abandon"}},
+        {"room_test_flyers", {"Octopus01", "Octopus01_Prime", "Octopus01_boss", "Bumblebee", "Vulture_boss"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.room);
+        test::Harness h;
+        ASSERT_TRUE(h.BootGame());
+        h.Step();
+        if (PersonController* own = GameMgr::PlayerHero()) own->transform().set_position({60.f, 0.f, 60.f});
+        Level* room = XmlToScene::LoadScene(c.room);
+        ASSERT_NE(room, nullptr);
+        ASSERT_TRUE(eng::NavMeshSurface::Build(0.4f));
+        h.Step();
+        eng::GameObject* heroObj = eng::GameObject::Create("hero");
+        heroObj->set_tag("Player");
+        heroObj->transform().set_position({0.f, 0.f, -11.f});
+        room->AddPerson(heroObj->AddComponent<PersonControllerBase>());
+        room->CreateEnemy();
+        ASSERT_TRUE(h.StepUntil([&] { return room->enemys.size() >= c.kinds.size(); }, 30.f));
+        std::set<std::string> spawned;
+        for (const auto& e : room->enemys) spawned.insert(e->gameObject().name());
+        EXPECT_EQ(spawned, c.kinds);
+        std::map<std::string, bool> attacked;
+        for (int i = 0; i < 8 * 60; ++i) {
+            h.Step();
+            for (const auto& e : room->enemys)
+                if (e && Attacking(e.get())) attacked[e->gameObject().name()] = true;
+        }
+        for (const std::string& k : c.kinds) EXPECT_TRUE(attacked[k]) << k;
+    }
+}
+
+}  // namespace

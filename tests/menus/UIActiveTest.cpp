@@ -1,0 +1,185 @@
+// The activity panel: the task box, task rows, the login row and its claim, the Dartfall start.
+#include <string>
+
+#include "battle/run/GameMgr.h"
+#include "core/config/ConfigLoadMgr.h"
+#include "engine/codec/Text.h"
+#include "engine/platform/Clock.h"
+#include "menus/activity/LoginItem.h"
+#include "menus/activity/TaskItem.h"
+#include "menus/activity/UIActive.h"
+#include "support/AppFixture.h"
+
+using namespace app_test;
+
+namespace {
+
+template <class Table, class Row>
+void PutRow(Table& table, Row row) {
+    bool replaced = false;
+    for (auto& r : table.list)
+        if (r.id == row.id) r = row, replaced = true;
+    if (!replaced) table.list.push_back(row);
+    table.dict.clear();
+    for (const auto& r : table.list) table.dict.emplace(r.id, &r);
+}
+
+class UIActiveTest : public AppTest {
+protected:
+    UIActiveTest() {
+        Global::AlreadyLogin = true;
+        panels().panel_uilogo->SetActive(false);
+        data().tasksId = {1, 2, 3};
+        data().tasksPrograss = {0, 0, 0};
+        data().taskTotalPrograss = 0;
+        data().taskRewardGeted = false;
+        Open();
+    }
+    void Open() {
+        panels().panel_uiactive->SetActive(true);
+        h.Step();
+    }
+    UIActive& active() { return *panels().panel_uiactive->GetComponent<UIActive>(); }
+    static bool Shown(const eng::ObjectPtr<eng::GameObject>& o) { return o && o->activeSelf(); }
+    std::string At(const std::string& name) { return "Global/Canvas/Panel_UIActive/Box/" + name; }
+};
+
+}  // namespace
+
+TEST_F(UIActiveTest, TheTaskBoxOpensOnceWhenAllThreeTasksAreDone) {
+    ASSERT_TRUE(booted);
+    GameDataMgr& mgr = *GameDataMgr::Instance();
+    mgr.DoTasks(TaskType::EquipSynth, 1);
+    mgr.DoTasks(TaskType::EquipUpgrade, 3);
+    EXPECT_EQ(active().textTaskTotalPrograss->text(), "2/3");
+    EXPECT_TRUE(Shown(active().objBox_lock));
+    EXPECT_FALSE(Shown(active().objBox_unlock));
+    const int keys = data().boxKey_gold();
+    ASSERT_TRUE(h.Click(At("btTaskBox")));
+    EXPECT_EQ(data().boxKey_gold(), keys);
+
+    mgr.DoTasks(TaskType::KillEnemy, 100);
+    EXPECT_FALSE(Shown(active().objBox_lock));
+    EXPECT_TRUE(Shown(active().objBox_unlock));
+    ASSERT_TRUE(h.Click(At("btTaskBox")));
+    EXPECT_EQ(data().boxKey_gold(), keys + 1);
+    EXPECT_TRUE(data().taskRewardGeted);
+    EXPECT_TRUE(Shown(active().objBox_geted));
+    EXPECT_TRUE(Shown(active().objBox_lock));
+    EXPECT_FALSE(Shown(active().objBox_unlock));
+    EXPECT_TRUE(UIObject::IsShown(panels().panel_uigoodsprompt));
+    panels().panel_uigoodsprompt->SetActive(false);
+    active().BtTaskBoxCallback();
+    EXPECT_EQ(data().boxKey_gold(), keys + 1) << "one key a day";
+}
+
+TEST_F(UIActiveTest, AKillTaskStopsAtItsGoal) {
+    ASSERT_TRUE(booted);
+    PutRow(ConfigLoadMgr::taskConfigMgr, TaskConfig{2, 1622, "Defeat 50 enemies", 2, 50});
+    GameDataMgr& mgr = *GameDataMgr::Instance();
+    for (int i = 0; i < 49; ++i) mgr.DoTasks(TaskType::KillEnemy, 1);
+    TaskItem& row = *active().taskItems[1];
+    EXPECT_EQ(row.textPrograss->text(), "49/50");
+    EXPECT_FALSE(Shown(row.objFinish));
+    mgr.DoTasks(TaskType::KillEnemy, 1);
+    mgr.DoTasks(TaskType::KillEnemy, 1);
+    EXPECT_EQ(data().tasksPrograss[1], 50);
+    EXPECT_EQ(row.textPrograss->text(), "50/50");
+    EXPECT_TRUE(Shown(row.objFinish));
+    EXPECT_FALSE(row.textPrograss->transform().parent()->gameObject().activeSelf());
+    EXPECT_EQ(data().taskTotalPrograss, 1);
+}
+
+TEST_F(UIActiveTest, TheLoginRowShowsClaimedTodayAndLaterDays) {
+    ASSERT_TRUE(booted);
+    data().loginDay = 3;
+    data().loginDay_Week = 0;
+    data().set_loginRewardGeted(true);
+    for (int d = 1; d <= 7; ++d) {
+        SCOPED_TRACE(d);
+        LoginItem& item = *active().loginItems[d - 1];
+        EXPECT_EQ(Shown(item.objGeted), d <= 3);
+        EXPECT_EQ(Shown(item.bg_bright), d == 3);
+        EXPECT_EQ(item.ani->enabled(), d == 3);
+        EXPECT_FALSE(Shown(item.canGet));
+        EXPECT_EQ(item.textDay->text(), eng::Format(WordTranslation::GetWord(171), d));
+    }
+    // Only today's unclaimed day claims, once.
+    data().set_loginRewardGeted(false);
+    const int diamonds = data().diamond();
+    const int tickets = data().ticket();
+    active().loginItems[3]->OnClickCallback();
+    EXPECT_FALSE(data().loginRewardGeted());
+    ASSERT_TRUE(h.Click(At("Login3")));
+    EXPECT_TRUE(data().loginRewardGeted());
+    EXPECT_EQ(data().ticket(), tickets + 10) << "day 3 pays 10 tickets";
+    EXPECT_TRUE(Shown(active().loginItems[2]->objGeted));
+    active().loginItems[2]->OnClickCallback();
+    EXPECT_EQ(data().ticket(), tickets + 10);
+    EXPECT_EQ(data().diamond(), diamonds);
+}
+
+TEST_F(UIActiveTest, DiamondDaysShowTheBigPileAboveAThousand) {
+    ASSERT_TRUE(booted);
+    data().loginDay_Week = 0;
+    PutRow(ConfigLoadMgr::loginRewardCongigMgr, LoginRewardConfig{1, 1002, 1200});
+    PutRow(ConfigLoadMgr::loginRewardCongigMgr, LoginRewardConfig{2, 1002, 500});
+    PutRow(ConfigLoadMgr::loginRewardCongigMgr, LoginRewardConfig{3, 2001, 1});
+    active().EventLoginDayCallback();
+    EXPECT_EQ(active().loginItems[0]->icon->sprite(), "Store/diamond_04");
+    EXPECT_EQ(active().loginItems[1]->icon->sprite(), "Goods/" + ConfigLoadMgr::goodsConfigMgr.GetData(1002)->icon);
+    EXPECT_EQ(active().loginItems[2]->icon->sprite(), "Equip/" + ConfigLoadMgr::equipConfigMgr.GetData(2001)->icon);
+    EXPECT_EQ(active().loginItems[1]->textCount->text(), "500");
+}
+
+TEST_F(UIActiveTest, DartfallPlaysTwiceADayForFiveTicketsEach) {
+    ASSERT_TRUE(booted);
+    data().set_ticket(20);
+    data().set_dartfall_activityTimes(2);
+    for (int play = 0; play < 2; ++play) {
+        SCOPED_TRACE(play);
+        Open();
+        if (play == 0) {
+            ASSERT_TRUE(h.Click(At("btStart_active_dartfall")));
+        } else {
+            active().BtStart_DartfallCallback();  // the run's curtain covers the screen now
+        }
+        EXPECT_EQ(GameMgr::Instance()->currentChapter(), UIActive::kDartfallChapter);
+        EXPECT_EQ(GameMgr::Instance()->chapterType, ChapterType::Activity_Dartfall);
+        EXPECT_FALSE(UIObject::IsShown(panels().panel_uiactive));
+        EXPECT_EQ(data().ticket(), 15 - 5 * play);
+        GameMgr::Instance()->set_currentChapter(0);
+    }
+    EXPECT_EQ(data().dartfall_activityTimes(), 0);
+    EXPECT_TRUE(active().dartfallGrey());
+    EXPECT_EQ(active().text_times_dartfall->text(), eng::Format(WordTranslation::GetWord(379), 0));
+    active().BtStart_DartfallCallback();
+    EXPECT_EQ(data().ticket(), 10) << "a third press does nothing";
+    EXPECT_EQ(GameMgr::Instance()->currentChapter(), 0);
+
+    eng::Clock::Advance(eng::TimeSpan::FromDays(1));
+    GameDataMgr::Instance()->DatCalc();
+    EXPECT_EQ(data().dartfall_activityTimes(), 2);
+    EXPECT_FALSE(active().dartfallGrey());
+}
+
+TEST_F(UIActiveTest, DartfallWithFourTicketsOpensTheRefill) {
+    ASSERT_TRUE(booted);
+    data().set_ticket(4);
+    data().set_dartfall_activityTimes(2);
+    ASSERT_TRUE(h.Click(At("btStart_active_dartfall")));
+    EXPECT_TRUE(UIObject::IsShown(panels().panel_uiticketbuy));
+    EXPECT_EQ(data().ticket(), 4);
+    EXPECT_EQ(data().dartfall_activityTimes(), 2);
+    EXPECT_TRUE(UIObject::IsShown(panels().panel_uiactive));
+}
+
+TEST_F(UIActiveTest, TheCountdownRunsToLocalMidnight) {
+    ASSERT_TRUE(booted);
+    // The harness clock: 9:30 UTC at +8, so 17:30 local.
+    active().RefreshTaskTime();
+    EXPECT_EQ(active().textTaskTime->text(), "06:30:00");
+    eng::Clock::Advance(eng::TimeSpan::FromSeconds(61));
+    h.RunFor(1.1f);
+    EXPECT_EQ(active().textTaskTime->text(), "06:28:59");
+}
