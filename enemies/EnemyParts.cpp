@@ -424,10 +424,11 @@ GameObject* BuildTracer(const EnemyKind& row) {
 
 // ---- the melee chasers and splitters ----
 
-template <class Spider>
-GameObject* BuildSpider(const EnemyKind& row) {
+// A kind with nothing on its template but the body (the spiders also name their trail mark).
+template <class Kind>
+GameObject* BuildPlain(const EnemyKind& row) {
     Body b = BuildBody(row);
-    auto* k = AddKind<Spider>(b);
+    auto* k = AddKind<Kind>(b);
     if constexpr (requires { k->firePrefab; }) k->firePrefab = std::string(kSpiderFire);
     return b.root;
 }
@@ -526,23 +527,23 @@ GameObject* BuildKind(const EnemyKind& row) {
     if (n == Bumblebee::kName) return BuildVolleyFlyer<Bumblebee>(row, 2);
     if (n == Vulture_boss::kName) return BuildVulture(row);
     if (n == Tracer::kName) return BuildTracer(row);
-    if (n == Spider01_division_Prime::kName) return BuildSpider<Spider01_division_Prime>(row);
-    if (n == Spider01_division_boss::kName) return BuildSpider<Spider01_division_boss>(row);
-    if (n == Spider01_division::kName) return BuildSpider<Spider01_division>(row);
-    if (n == Husky::kName) return BuildSpider<Husky>(row);
-    if (n == Husky_Prime::kName) return BuildSpider<Husky_Prime>(row);
-    if (n == Husky_Boss::kName) return BuildSpider<Husky_Boss>(row);
-    if (n == HuskyBig::kName) return BuildSpider<HuskyBig>(row);
-    if (n == Lizard::kName) return BuildSpider<Lizard>(row);
-    if (n == Spear::kName) return BuildSpider<Spear>(row);
+    if (n == Spider01_division_Prime::kName) return BuildPlain<Spider01_division_Prime>(row);
+    if (n == Spider01_division_boss::kName) return BuildPlain<Spider01_division_boss>(row);
+    if (n == Spider01_division::kName) return BuildPlain<Spider01_division>(row);
+    if (n == Husky::kName) return BuildPlain<Husky>(row);
+    if (n == Husky_Prime::kName) return BuildPlain<Husky_Prime>(row);
+    if (n == Husky_Boss::kName) return BuildPlain<Husky_Boss>(row);
+    if (n == HuskyBig::kName) return BuildPlain<HuskyBig>(row);
+    if (n == Lizard::kName) return BuildPlain<Lizard>(row);
+    if (n == Spear::kName) return BuildPlain<Spear>(row);
     if (n == Razor::kName) return BuildRazor(row);
-    if (n == Guard_B::kName) return BuildSpider<Guard_B>(row);
+    if (n == Guard_B::kName) return BuildPlain<Guard_B>(row);
     if (n == Heavy_armor01::kName) return BuildHeavyArmor<Heavy_armor01>(row);
     if (n == Heavy_armor01_Prime::kName) return BuildHeavyArmor<Heavy_armor01_Prime>(row);
-    if (n == Marbles_1::kName) return BuildSpider<Marbles_1>(row);
-    if (n == Marbles_2::kName) return BuildSpider<Marbles_2>(row);
+    if (n == Marbles_1::kName) return BuildPlain<Marbles_1>(row);
+    if (n == Marbles_2::kName) return BuildPlain<Marbles_2>(row);
     if (n == Marbles_3::kName) return BuildMarbles3(row);
-    if (n == Weights::kName) return BuildSpider<Weights>(row);
+    if (n == Weights::kName) return BuildPlain<Weights>(row);
     if (n == Gouki::kName) return BuildGouki(row);
     Body b = BuildBody(row);
     AddKind<TableKind>(b)->row = &row;

@@ -288,10 +288,16 @@ eng::Routine UIMain::CheckTeach() {
         int word = 0;
         eng::GameObject* target = nullptr;
         switch (lv) {
-            case 1: word = 511; break;  // the world map's start button, once the map has one
+            case 1:
+                word = 511;
+                if (UIWorld* world = UIWorld::Instance()) target = world->btStart.get();
+                break;
             case 2: word = 487, target = btUpgrade.get(); break;
             case 3: word = 491, target = btRole.get(); break;
-            case 4: word = 493; break;  // the world map's activity button, once the map has one
+            case 4:
+                word = 493;
+                if (UIWorld* world = UIWorld::Instance()) target = world->btActivity.get();
+                break;
             case 5:
                 word = 494;
                 if (UIMgr* ui = UIMgr::Instance(); ui && ui->ui.panel_uiactive) ui->ui.panel_uiactive->SetActive(false);

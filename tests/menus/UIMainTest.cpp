@@ -5,6 +5,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "menus/UIMain.h"
 #include "menus/UITeach.h"
+#include "menus/UIWorld.h"
 #include "online/PvpMgr.h"
 #include "support/AppFixture.h"
 
@@ -124,6 +125,18 @@ TEST_F(UIMainTest, TheLevelTutorialOpensOnceAfterTheLogoAndLiftsItsButton) {
     panels().panel_uimain->SetActive(true);
     h.RunFor(1.f);
     EXPECT_FALSE(UIObject::IsShown(panels().panel_uiteach));
+}
+
+TEST_F(UIMainTest, TheFirstLevelTutorialPointsAtTheStartButtonOnce) {
+    ASSERT_TRUE(booted);
+    PassLogo();
+    h.RunFor(0.7f);
+    ASSERT_TRUE(UIObject::IsShown(panels().panel_uiteach));
+    EXPECT_EQ(UITeach::Instance()->wordIdCache, 511);
+    ASSERT_NE(UITeach::Instance()->liftedButton(), nullptr);
+    EXPECT_EQ(UITeach::Instance()->liftedButton(), UIWorld::Instance()->btStart.get());
+    UITeach::Instance()->SelfClickCallback();  // the dark area does nothing
+    EXPECT_TRUE(UIObject::IsShown(panels().panel_uiteach));
 }
 
 TEST_F(UIMainTest, TwoLostRunsGiveAHintBySeedButNotOverALevelTutorial) {

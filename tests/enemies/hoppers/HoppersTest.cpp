@@ -16,6 +16,17 @@
 namespace kinds_test {
 namespace {
 
+// Destroys every object that `match` picks (collected first: outside a frame a destroy is
+// immediate and would change the list being read).
+template <class Match>
+void DestroyAll(Match&& match) {
+    std::vector<eng::GameObject*> doomed;
+    for (const auto& o : eng::Engine::Current().objects())
+        if (!o->destroying() && match(*o)) doomed.push_back(o.get());
+    for (eng::GameObject* g : doomed) eng::Destroy(g);
+}
+
+
 class HoppersTest : public KindTest {
 protected:
     static void RowHp(const std::string& id, int hp) {
@@ -99,8 +110,7 @@ TEST_F(HeavyArmorTest, LeapsIsUntouchableInTheAirAndBurstsFromEvenMuzzlesOrAll) 
     } cases[] = {{"Heavy_armor01", "4", 4}, {"Heavy_armor01_Prime", "34", 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        for (const auto& o : eng::Engine::Current().objects())
-            if (o->GetComponent<Enemy>() || o->name() == "Bullet") eng::Destroy(o.get());
+        DestroyAll([](eng::GameObject& o) { return o.GetComponent<Enemy>() || o.name() == "Bullet"; });
         h.Step();
         Fresh("Bullet");
         Enemy* e = Spawn<Enemy>(c.kind, c.id, {0.f, 0.f, -5.f});
@@ -175,9 +185,9 @@ TEST_F(HoppersTest, Marbles1HopsInAnArcThroughAReachablePoint) {
 TEST_F(HoppersTest, Marbles3ShootsAtTenAndHopsTenBeyondIt) {
     for (float d : {10.f, 10.1f}) {
         SCOPED_TRACE(d);
-        for (const auto& o : eng::Engine::Current().objects())
-            if (o->GetComponent<Enemy>() || o->GetComponent<PersonControllerBase>() || o->name() == "Bullet")
-                eng::Destroy(o.get());
+        DestroyAll([](eng::GameObject& o) {
+            return o.GetComponent<Enemy>() || o.GetComponent<PersonControllerBase>() || o.name() == "Bullet";
+        });
         h.Step();
         room->personControllers.clear();
         Fresh("Bullet");

@@ -17,6 +17,17 @@
 namespace kinds_test {
 namespace {
 
+// Destroys every object that `match` picks (collected first: outside a frame a destroy is
+// immediate and would change the list being read).
+template <class Match>
+void DestroyAll(Match&& match) {
+    std::vector<eng::GameObject*> doomed;
+    for (const auto& o : eng::Engine::Current().objects())
+        if (!o->destroying() && match(*o)) doomed.push_back(o.get());
+    for (eng::GameObject* g : doomed) eng::Destroy(g);
+}
+
+
 class MeleeChasersTest : public KindTest {
 protected:
     static EnemyConfig& Row(const std::string& id) {
@@ -225,8 +236,7 @@ TEST_F(MeleeChasersTest, SpiderMarksLastTwoSecondsBossFourAndNoneWhileStopped) {
     } cases[] = {{"Spider01_division_Prime", "29", 2.f}, {"Spider01_division_boss", "32", 4.f}, {"Spider01_division", "25", 0.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        for (const auto& o : eng::Engine::Current().objects())
-            if (o->GetComponent<Enemy>()) eng::Destroy(o.get());
+        DestroyAll([](eng::GameObject& o) { return o.GetComponent<Enemy>() != nullptr; });
         h.Step();
         Enemy* e = Spawn<Enemy>(c.kind, c.id, {0.f, 0.f, -12.f});
         ASSERT_NE(e, nullptr);
@@ -265,8 +275,7 @@ TEST_F(MeleeChasersTest, SpiderMarksLastTwoSecondsBossFourAndNoneWhileStopped) {
 TEST_F(MeleeChasersTest, HuskyBigLungesOnlyWithTheHeroUnderSix) {
     for (float d : {6.0f, 5.9f}) {
         SCOPED_TRACE(d);
-        for (const auto& o : eng::Engine::Current().objects())
-            if (o->GetComponent<Enemy>() || o->GetComponent<PersonControllerBase>()) eng::Destroy(o.get());
+        DestroyAll([](eng::GameObject& o) { return o.GetComponent<Enemy>() || o.GetComponent<PersonControllerBase>(); });
         h.Step();
         auto* husky = Spawn<HuskyBig>("HuskyBig", "27", {0.f, 0.f, 0.f});
         ASSERT_NE(husky, nullptr);
