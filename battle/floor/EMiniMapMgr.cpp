@@ -31,21 +31,8 @@
 
 namespace {
 
-// Split keeps empty pieces: "a;" gives "a" and "".
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::string part;
-    for (char c : text) {
-        if (c == sep) {
-            out.push_back(std::move(part));
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    out.push_back(std::move(part));
-    return out;
-}
+// Splitting keeps empty pieces: "a;" gives "a" and "", which the build reports as bad data.
+using eng::Split;
 
 PersonController* Hero() {
     GameMgr* run = GameMgr::Instance();

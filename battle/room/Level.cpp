@@ -13,6 +13,7 @@
 #include "core/effects/EffectManager.h"
 #include "core/save/GameDataMgr.h"
 #include "core/save/HomeDat.h"
+#include "engine/codec/Text.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
@@ -28,15 +29,7 @@
 namespace {
 
 // Splitting keeps empty pieces, so "1,,2" has an empty entry that the spawn reports.
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    std::string part;
-    std::istringstream in(text);
-    while (std::getline(in, part, sep)) out.push_back(part);
-    if (!text.empty() && text.back() == sep) out.push_back("");
-    if (text.empty()) out.push_back("");
-    return out;
-}
+using eng::Split;
 
 ChapterType RunKind() {
     GameMgr* game = GameMgr::Instance();

@@ -405,4 +405,15 @@ Result<std::string> PercentDecode(std::string_view text) {
     return out;
 }
 
+std::vector<std::string> Split(std::string_view text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i)
+        if (i == text.size() || text[i] == sep) {
+            out.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    return out;
+}
+
 }  // namespace eng

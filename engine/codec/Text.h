@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 #include <string_view>
 #include <type_traits>
 
@@ -30,6 +31,9 @@ bool HasNonAscii(std::string_view bytes);
 
 // ---- Strict number parsing ----
 // [ws] [+|-] digits [ws]; ws is space, tab, CR, LF, VT, FF. Overflow is an error.
+// The pieces between separators, empty ones kept: "a;" gives "a" and "", "" gives one "".
+std::vector<std::string> Split(std::string_view text, char sep);
+
 Result<int> ParseInt(std::string_view text);
 Result<int64_t> ParseInt64(std::string_view text);
 // [ws] [+|-] (digits [. [digits]] | . digits) [(e|E) [+|-] digits] [ws], or NaN, [+|-]Infinity

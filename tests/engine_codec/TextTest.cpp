@@ -224,3 +224,15 @@ TEST(Percent, BadEscapesAreErrors) {
         EXPECT_FALSE(r.error().empty());
     }
 }
+
+TEST(SplitText, EmptyPiecesAreKept) {
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        V pieces;
+    };
+    const Case cases[] = {
+        {"a;b", V{"a", "b"}}, {"a;", V{"a", ""}}, {";a", V{"", "a"}}, {"a;;b", V{"a", "", "b"}}, {"", V{""}}, {"a", V{"a"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(eng::Split(c.text, ';'), c.pieces) << c.text;
+}
