@@ -31,6 +31,9 @@
 
 namespace {
 
+// The minimap's own look: a dark frame that lets the battle show through a little.
+const eng::Color kLookColor{0.08f, 0.1f, 0.16f, 0.85f};
+
 // Splitting keeps empty pieces: "a;" gives "a" and "", which the build reports as bad data.
 using eng::Split;
 
@@ -54,7 +57,7 @@ EMiniMapMgr* EMiniMapMgr::Build(eng::Transform& parent) {
     rect.set_sizeDelta({kMaskSmall, kMaskSmall});
     rect.set_anchoredPosition({-20.f, -120.f});
     auto* image = root->AddComponent<eng::Image>();
-    image->set_color({1.f, 1.f, 1.f, 1.f});
+    image->set_color(kLookColor);
     image->set_raycastTarget(false);
 
     eng::GameObject* mask = eng::CreateUIObject("Mask", &root->transform());
@@ -476,7 +479,7 @@ void EMiniMapMgr::ZoomOutMiniMap() {
 }
 
 void EMiniMapMgr::set_Hide(bool p_hide) {
-    if (_image) _image->set_color(p_hide ? eng::Color{0.f, 0.f, 0.f, 0.f} : eng::Color{1.f, 1.f, 1.f, 1.f});
+    if (_image) _image->set_color(p_hide ? eng::Color{0.f, 0.f, 0.f, 0.f} : kLookColor);
     if (_frame) _frame->set_enabled(!p_hide);
     if (textFloor) textFloor->set_enabled(!p_hide);
 }

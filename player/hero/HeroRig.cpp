@@ -31,10 +31,14 @@ eng::Joystick* BuildStick(eng::Transform& hud) {
     eng::RectTransform& ringRect = eng::RectTransform::Of(*ring);
     ringRect.set_sizeDelta({240.f, 240.f});
     ringRect.set_anchoredPosition({-300.f, -240.f});
-    ring->AddComponent<eng::Image>()->set_raycastTarget(false);
+    auto* ringImage = ring->AddComponent<eng::Image>();
+    ringImage->set_color({1.f, 1.f, 1.f, 0.2f});
+    ringImage->set_raycastTarget(false);
     eng::GameObject* knob = eng::CreateUIObject("Handle", &ring->transform());
     eng::RectTransform::Of(*knob).set_sizeDelta({100.f, 100.f});
-    knob->AddComponent<eng::Image>()->set_raycastTarget(false);
+    auto* knobImage = knob->AddComponent<eng::Image>();
+    knobImage->set_color({1.f, 1.f, 1.f, 0.55f});
+    knobImage->set_raycastTarget(false);
     auto* stick = area->AddComponent<eng::Joystick>();
     stick->background = &ringRect;
     stick->handle = &eng::RectTransform::Of(*knob);
