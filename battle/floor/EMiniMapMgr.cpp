@@ -37,11 +37,6 @@ const eng::Color kLookColor{0.08f, 0.1f, 0.16f, 0.85f};
 // Splitting keeps empty pieces: "a;" gives "a" and "", which the build reports as bad data.
 using eng::Split;
 
-PersonController* Hero() {
-    GameMgr* run = GameMgr::Instance();
-    return run ? run->player1_controller.get() : nullptr;
-}
-
 eng::Vector3 LocalPosition(const EMiniMapItem& item) { return item.transform().localPosition(); }
 
 }  // namespace
@@ -142,7 +137,7 @@ Level* EMiniMapMgr::currentLevel() const {
 }
 
 void EMiniMapMgr::set_miniMapItem(EMiniMapItem* value) {
-    PersonController* hero = Hero();
+    PersonController* hero = GameMgr::PlayerHero();
     if (Level* old = currentLevel(); old && hero) old->RemovePerson(hero);
     _miniMapItem = value;
     if (Level* now = currentLevel(); now && hero) now->AddPerson(hero);
@@ -155,7 +150,7 @@ void EMiniMapMgr::ShowCurtain(bool p_show) {
 }
 
 void EMiniMapMgr::ShowHero(bool p_show) {
-    if (PersonController* hero = Hero()) hero->gameObject().SetActive(p_show);
+    if (PersonController* hero = GameMgr::PlayerHero()) hero->gameObject().SetActive(p_show);
 }
 
 void EMiniMapMgr::Flash(bool p_show) {
@@ -313,7 +308,7 @@ eng::Routine EMiniMapMgr::ChangeRoom(eng::ObjectPtr<EMiniMapItem> p_target) {
         Fail("the room to enter is gone");
         co_return;
     }
-    PersonController* hero = Hero();
+    PersonController* hero = GameMgr::PlayerHero();
     if (hero) hero->transform().set_position(_heroInitPos);
     level->CreateEnemy();
     if (GameMgr* run = GameMgr::Instance()) eng::NavMeshSurface::RequestBuild(run->navAgentRadius());
@@ -327,7 +322,7 @@ eng::Routine EMiniMapMgr::ChangeRoom(eng::ObjectPtr<EMiniMapItem> p_target) {
     if (level->pass) Flash(true);
     GameMgr::eventEnterRoom.SendEvent();
     ShowCurtain(false);
-    hero = Hero();
+    hero = GameMgr::PlayerHero();
     if (hero) {
         hero->transform().set_position(_heroInitPos);
         hero->ResetPartnerPos();

@@ -42,10 +42,6 @@ float FlyDelay() {
 }  // namespace pickup
 
 namespace {
-PersonController* PlayerHero() {
-    GameMgr* run = GameMgr::Instance();
-    return run ? static_cast<PersonController*>(run->player1_controller) : nullptr;
-}
 
 // The next planned entry (index + 1) of a drop plan, or nothing.
 const int* NextPlanned(const std::vector<int>& plan, int index) {
@@ -68,7 +64,7 @@ void GoldJump::Start() {
         if (EMiniMapMgr* floor = EMiniMapMgr::Instance())
             if (EMiniMapItem* item = floor->miniMapItem()) _levelRef = static_cast<Level*>(item->levelDat);
 
-    const PersonController* hero = PlayerHero();
+    const PersonController* hero = GameMgr::PlayerHero();
     eng::SpriteRenderer* pic = icon.get();
     switch (type) {
         case ResourceType::Materail:
@@ -116,12 +112,12 @@ void GoldJump::Update() {
     _taken = true;
     eng::Destroy(&gameObject());
     projectile::PlaySound("GetGoods", 1.f);
-    if (fake || hero != static_cast<PersonControllerBase*>(PlayerHero())) return;
+    if (fake || hero != static_cast<PersonControllerBase*>(GameMgr::PlayerHero())) return;
     Credit();
 }
 
 void GoldJump::Credit() {
-    PersonController* hero = PlayerHero();
+    PersonController* hero = GameMgr::PlayerHero();
     GameMgr* run = GameMgr::Instance();
     if (!hero || !run) return;
     switch (type) {

@@ -15,10 +15,6 @@
 namespace {
 constexpr int kCureTalent = 2;
 
-PersonController* PlayerHero() {
-    GameMgr* run = GameMgr::Instance();
-    return run ? static_cast<PersonController*>(run->player1_controller) : nullptr;
-}
 }  // namespace
 
 int PillJump::HealOf(const PersonController& hero) {
@@ -48,7 +44,7 @@ void PillJump::ToPlayer() { _follow = true; }
 
 void PillJump::Update() {
     if (!_follow || _taken) return;
-    PersonController* hero = PlayerHero();
+    PersonController* hero = GameMgr::PlayerHero();
     if (!hero) return;
     eng::Transform& t = transform();
     const eng::Vector3 goal = hero->transform().position();

@@ -36,11 +36,6 @@ ChapterType RunKind() {
     return game ? game->chapterType : ChapterType::Normal;
 }
 
-PersonController* Hero() {
-    GameMgr* game = GameMgr::Instance();
-    return game ? game->player1_controller.get() : nullptr;
-}
-
 const eng::Quaternion& Turned() {
     static const eng::Quaternion q = eng::Quat::Euler(0.f, 180.f, 0.f);
     return q;
@@ -61,7 +56,7 @@ Level::Level() {
 }
 
 bool Level::IsHero(const PersonControllerBase* p) {
-    return p && p == static_cast<const PersonControllerBase*>(Hero());
+    return p && p == static_cast<const PersonControllerBase*>(GameMgr::PlayerHero());
 }
 
 void Level::BadData(const std::string& why) {
@@ -139,7 +134,7 @@ Enemy* Level::targetEnemy() {
     if (_targetEnemy && _targetEnemy->hide) _targetEnemy = nullptr;
     if (_targetEnemy) return _targetEnemy.get();
     Enemy* best = nullptr;
-    if (PersonController* hero = Hero()) {
+    if (PersonController* hero = GameMgr::PlayerHero()) {
         const eng::Vector3 from = hero->transform().position();
         float bestDistance = kTargetRange;
         for (const auto& e : enemys) {
@@ -394,7 +389,7 @@ void Level::PassLevel() {
     EMiniMapItem* current = floors->miniMapItem();
     Exit* exit = Exit::Instance();
     if (!current || !current->boss || !exit) return;
-    PersonController* hero = Hero();
+    PersonController* hero = GameMgr::PlayerHero();
     const bool uninjured = hero && hero->noInjury;
     const char* name = uninjured || eng::Random::Range(0, 100) < 30 ? "Devil" : "Lottery";
     PlaceCharacter(std::string("Enemy/") + name, exit->transform().position() - eng::Vector3(0.f, 0.f, 5.f));
@@ -419,7 +414,7 @@ void Level::DelayExpGet() {
         return;
     }
     // A ranked opponent levels against the row of the hero's level, the same row every step.
-    PersonController* hero = Hero();
+    PersonController* hero = GameMgr::PlayerHero();
     const InGameExpConfig* row = ConfigLoadMgr::inGameExpConfigMgr.GetData(hero ? hero->lv() : p->lv());
     if (!row) return;
     if (row->exp <= 0) {

@@ -205,10 +205,7 @@ void UIGame::PvpScoreEnd() { Show(objScore_pvp, false); }
 
 // ---------------------------------------------------------------- level and experience
 
-PersonController* UIGame::Hero() {
-    GameMgr* game = GameMgr::Instance();
-    return game ? game->player1_controller.get() : nullptr;
-}
+PersonController* UIGame::Hero() { return GameMgr::PlayerHero(); }
 
 int UIGame::LastLv() { return static_cast<int>(ConfigLoadMgr::inGameExpConfigMgr.list.size()); }
 

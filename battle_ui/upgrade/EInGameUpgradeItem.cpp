@@ -19,8 +19,7 @@
 namespace {
 
 SkillMgr* HeroSkills() {
-    GameMgr* game = GameMgr::Instance();
-    PersonController* hero = game ? game->player1_controller.get() : nullptr;
+    PersonController* hero = GameMgr::PlayerHero();
     return hero ? hero->mSkillMgr.get() : nullptr;
 }
 

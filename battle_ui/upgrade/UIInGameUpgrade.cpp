@@ -19,11 +19,6 @@
 
 namespace {
 
-PersonController* Hero() {
-    GameMgr* game = GameMgr::Instance();
-    return game ? game->player1_controller.get() : nullptr;
-}
-
 bool Ranked() {
     GameMgr* game = GameMgr::Instance();
     return game && game->chapterType == ChapterType::PVP;
@@ -63,7 +58,7 @@ void UIInGameUpgrade::BuildTree() {
 void UIInGameUpgrade::OnEnable() {
     if (btRefresh_video) btRefresh_video->SetActive(false);
     if (btRefresh_diamond) btRefresh_diamond->SetActive(false);
-    PersonController* hero = Hero();
+    PersonController* hero = GameMgr::PlayerHero();
     SkillMgr* skills = hero ? hero->mSkillMgr.get() : nullptr;
     if (!skills || skills->skillPool_upgrade().empty()) {
         // Nothing to offer: as if a reel were taken with no skill.
