@@ -20,9 +20,7 @@
 #include <thread>
 #include <vector>
 
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#include <stb/stb_image.h>
+#include "window/Png.h"
 
 #include "engine/render/TestPattern.h"
 
@@ -88,11 +86,7 @@ RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std
     return r;
 }
 
-struct Pixels {
-    int w = 0, h = 0;
-    std::vector<unsigned char> rgb;
-    const unsigned char* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * w + x) * 3]; }
-};
+using window_test::Pixels;
 
 bool IsMarker(const unsigned char* p) {
     return std::abs(p[0] - eng::kTestMarkerRgb[0]) <= 2 && std::abs(p[1] - eng::kTestMarkerRgb[1]) <= 2 &&
@@ -130,11 +124,8 @@ TEST(Window, ScreenshotOfTestPatternShowsTheMarkerWhereItsRectSays) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
 
     Pixels img;
-    int channels = 0;
-    unsigned char* data = stbi_load(png.c_str(), &img.w, &img.h, &channels, 3);
-    ASSERT_NE(data, nullptr) << "the screenshot is not a readable PNG: " << stbi_failure_reason();
-    img.rgb.assign(data, data + static_cast<size_t>(img.w) * img.h * 3);
-    stbi_image_free(data);
+    std::string error;
+    ASSERT_TRUE(window_test::LoadPng(png, img, error)) << "the screenshot is not a readable PNG: " << error;
     fs::remove_all(dir);
 
     // The default window: portrait, 540 x 960.

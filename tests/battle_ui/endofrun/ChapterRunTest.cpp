@@ -1,6 +1,7 @@
-// A chapter 1 run played as a player would: the hero is steered only by the stick and fights with
-// its own shots; the skill picks, the room characters' offers, the revive and the settlement are
-// answered by clicks.
+// Chapter 1 played as a player would: the hero is steered only by the stick, sidesteps the enemy
+// bullets it sees coming and fights with its own shots; the skill picks, the room characters'
+// offers, the revive and the settlement are answered by clicks. One run is won through all ten
+// floors; another dies, is revived for diamonds and dies again into the settlement.
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -12,6 +13,7 @@
 #include "battle_ui/revive/UIRevive.h"
 #include "battle_ui/upgrade/UIInGameUpgrade.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/time/Engine.h"
 #include "player/stats/Property.h"
 
 namespace {
@@ -19,7 +21,7 @@ namespace {
 constexpr const char* kStick = "Global/Canvas/Panel_UIGame/Joystick";
 constexpr const char* kCanvas = "Global/Canvas/";
 
-class PlayedRunTest : public floor_test::FloorTest {
+class ChapterRunTest : public floor_test::FloorTest {
 protected:
     enum class Outcome { Settled, Died, Stopped, Stuck };
 
@@ -67,6 +69,7 @@ protected:
     // Walks along the navigation path toward `target` until a room change starts (or time is up).
     bool WalkThrough(const eng::Vector3& target, float seconds = 12.f) {
         for (float t = 0.f; t < seconds; t += 0.1f) {
+            if (Shown(panels().panel_uirevive) || Shown(panels().panel_uisettlement)) break;
             if (loading()) {
                 h.ReleasePointer();
                 return StepUntil([this] { return AnswerPanels(), !loading() && room(); }, 8.f);
@@ -82,9 +85,41 @@ protected:
         return false;
     }
 
+    // Sidesteps what a player would see coming: an enemy bullet whose line passes close to the
+    // hero, or an enemy body within reach. True when it steered this tenth of a second.
+    bool Evade() {
+        if (!dodge) return false;
+        const eng::Vector3 me = hero().transform().position();
+        eng::Vector3 away(0.f);
+        for (const auto& obj : eng::Engine::Current().objects()) {
+            if (!obj->activeInHierarchy()) continue;
+            const bool bullet = obj->CompareTag("enemy_bullet");
+            if (!bullet && !obj->CompareTag("enemy")) continue;
+            eng::Vector3 to = me - obj->transform().position();
+            to.y = 0.f;
+            const float dist = eng::Vec3::Magnitude(to);
+            if (bullet) {
+                eng::Vector3 f = obj->transform().forward();
+                f.y = 0.f;
+                const float ahead = eng::Vec3::Dot(to, f);
+                if (ahead <= 0.f || dist > 8.f) continue;
+                const eng::Vector3 miss = to - f * ahead;  // from the bullet's line to the hero
+                if (eng::Vec3::Magnitude(miss) > 1.8f) continue;
+                eng::Vector3 side(-f.z, 0.f, f.x);
+                if (eng::Vec3::Dot(side, miss) < 0.f) side = -side;
+                away += side;
+            } else if (dist < 2.2f && dist > 0.01f) {
+                away += to / dist;
+            }
+        }
+        if (eng::Vec3::Magnitude(away) < 0.01f) return false;
+        Steer(me + eng::Vec3::Normalize(away));
+        return true;
+    }
+
     // Stands and lets the hero shoot until the room passes; walks toward its target when the
     // fight stalls (an enemy behind a rock).
-    bool Fight(float seconds = 90.f) {
+    bool Fight(float seconds = 180.f) {
         h.ReleasePointer();
         int lastAlive = -1;
         float still = 0.f;
@@ -104,7 +139,8 @@ protected:
                 for (int i = 0; i < 10; ++i) Steer(target->transform().position());
                 h.ReleasePointer();
                 still = 0.f;
-            } else {
+            } else if (!Evade()) {
+                h.ReleasePointer();
                 h.RunFor(0.1f);
             }
         }
@@ -125,6 +161,8 @@ protected:
             const EMiniMapItem* item = floors().miniMapItem();
             if (!item) return Outcome::Stuck;
             if (visited.insert(item).second) trail.push_back(item);
+            log += "floor " + std::to_string(floors().floor()) + " room " + item->mapID + " hp " +
+                   std::to_string(hero().property()->hp()) + "/" + std::to_string(hero().property()->hpLimit()) + "\n";
             if (!Fight()) {
                 if (Shown(panels().panel_uirevive)) return Outcome::Died;
                 if (Shown(panels().panel_uisettlement)) return Outcome::Settled;
@@ -156,6 +194,7 @@ protected:
             if (!target) return why = "no way on from room " + item->mapID, Outcome::Stuck;
             if (!WalkThrough(target->transform().position())) {
                 if (Shown(panels().panel_uisettlement)) return Outcome::Settled;
+                if (Shown(panels().panel_uirevive)) return Outcome::Died;
                 return why = "could not walk out of room " + item->mapID, Outcome::Stuck;
             }
             if (floors().floor() != floor) {
@@ -166,7 +205,9 @@ protected:
         return Outcome::Stuck;
     }
 
+    bool dodge = true;  // a careless player stands still under fire
     int picks = 0;
+    std::string log;  // floor, room and hero health at each room entry
     std::string why;  // where a stuck run stopped
     // The rooms of this floor seen so far, and the way walked, for the way back; kept across
     // calls of Play so a run goes on where it stopped.
@@ -176,24 +217,46 @@ protected:
 
 }  // namespace
 
-TEST_F(PlayedRunTest, TheHeroClearsTheFirstFloorWithItsOwnShotsAndTakesTheExit) {
+TEST_F(ChapterRunTest, TheHeroClearsEveryFloorWithItsOwnShotsAndIsSettledAsAWin) {
     ASSERT_TRUE(booted);
     h.SetSeed(3);
+    data().currentChapter = 1;
+    const int coinsBefore = data().coin();
     StartRun(1);
     ASSERT_TRUE(WaitForRoom());
-    const Outcome outcome = Play([] { return floors().floor() >= 2; });
-    ASSERT_EQ(outcome, Outcome::Stopped) << why << " on floor " << floors().floor();
+    const Outcome outcome = Play();
+    ASSERT_EQ(outcome, Outcome::Settled) << why << " on floor " << floors().floor() << "\n" << log;
+    EXPECT_EQ(run().combatResult, CombatResults::Win) << log;
+    EXPECT_EQ(floors().floor(), 10) << "every floor of the chapter was played";
     EXPECT_GT(picks, 0) << "levelled up and picked skills";
     EXPECT_GT(hero().coin(), 0) << "picked up the coins of the cleared rooms";
-    EXPECT_FALSE(run().inTheSettlement);
+    EXPECT_GE(data().coin(), coinsBefore + hero().coin()) << "the run's coins are credited";
+    EXPECT_EQ(data().maxRecord, 1009);
+    EXPECT_EQ(data().unlockChapter(), 2) << "the next chapter opens";
+
+    // The credit is on disk: a fresh read of the save finds the coins and the open chapter.
+    const int coins = data().coin();
+    data().set_coin(0);
+    data().set_unlockChapter(1);
+    GameDataMgr::Instance()->Load();
+    EXPECT_EQ(data().coin(), coins);
+    EXPECT_EQ(data().unlockChapter(), 2);
+
+    h.RunFor(2.1f);  // the collect button is back after two seconds
+    ASSERT_TRUE(h.Click("Global/Canvas/Panel_UISettlement/BtGet"));
+    ASSERT_TRUE(StepUntil([this] { return Shown(panels().panel_uimain) && !Shown(panels().panel_uigame); }, 5.f));
 }
 
-TEST_F(PlayedRunTest, ADeathIsRevivedForDiamondsAndTheNextOneEndsInTheSettlement) {
+TEST_F(ChapterRunTest, ADeathIsRevivedForDiamondsAndTheNextOneEndsInTheSettlement) {
     ASSERT_TRUE(booted);
     h.SetSeed(3);
     data().set_diamond(30);
     StartRun(1);
     ASSERT_TRUE(WaitForRoom());
+    ASSERT_EQ(Play([] { return floors().floor() >= 2; }), Outcome::Stopped) << why << "\n" << log;
+    // Then careless, worn down to the last point of health.
+    dodge = false;
+    hero().property()->set_hp(1);
     ASSERT_EQ(Play(), Outcome::Died) << why;
     ASSERT_TRUE(h.Click("Global/Canvas/Panel_UIRevive/BtRevive"));
     EXPECT_EQ(data().diamond(), 0);
@@ -202,6 +265,7 @@ TEST_F(PlayedRunTest, ADeathIsRevivedForDiamondsAndTheNextOneEndsInTheSettlement
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
 
     // Fought on until the next death, which has no revive left: the run fails into the settlement.
+    hero().property()->set_hp(1);
     ASSERT_EQ(Play(), Outcome::Settled) << why;
     EXPECT_EQ(run().combatResult, CombatResults::Fail);
     const int coins = data().coin();
