@@ -3,6 +3,7 @@
 #include "battle/bars/BarParts.h"
 #include "battle/floor/EMiniMap.h"
 #include "battle/pickups/PickupTemplates.h"
+#include "battle/pvp/PvpParts.h"
 #include "battle/room/RoomTemplates.h"
 #include "battle/run/BattleRig.h"
 #include "core/app/MainScene.h"
@@ -13,4 +14,5 @@ void RegisterBattleParts() {
     RegisterPickupTemplates();
     RegisterBarParts();
     RegisterRoomTemplates();
+    RegisterPvpParts();
 }

@@ -10,6 +10,7 @@
 #include "battle_ui/pause/UIPause.h"
 #include "battle_ui/revive/UILackOfDiamondInGame.h"
 #include "battle_ui/revive/UIRevive.h"
+#include "battle_ui/seller/UIWeaponGirl.h"
 #include "battle_ui/settlement/UISettlement.h"
 #include "battle_ui/upgrade/UIInGameUpgrade.h"
 #include "core/app/MainScene.h"
@@ -45,5 +46,7 @@ void RegisterBattleUiParts() {
     PanelRegistry::Register<UIRevive>(&UIObject::panel_uirevive);
     PanelRegistry::Register<UILackOfDiamondInGame>(&UIObject::panel_uilackofdiamondingame);
     PanelRegistry::Register<UISettlement>(&UIObject::panel_uisettlement);
+    PanelRegistry::Register<UIWeaponGirl>(&UIObject::panel_uiweapongirl);
+    PanelRegistry::Register<UIWeaponGirl_timeLimit>(&UIObject::panel_uiweapongirl_timelimit);
     RegisterAppRootPart("BattleCanvas", BuildBattleCanvasParts);
 }

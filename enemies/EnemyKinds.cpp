@@ -62,7 +62,7 @@ constexpr std::array<EnemyKind, 69> kKinds{{
     {"D_Artillery_2_boss_2", F::Emplacements, true, 0.f, 3, kHitted_Wood, 0.2f, 3.f, true, false, false, true, U::BaseOnly, C::Hit, kLarge, true},
     {"D_Artillery_2_boss_3", F::Emplacements, true, 0.f, 3, kHitted_Wood, 0.2f, 3.f, true, true, false, true, U::Family, C::Hit, kLarge, true},
     {"Supply01", F::Emplacements, false, 1.f, 3, kHitted_Wood, 0.2f, 3.f, true, true, true, true, U::Empty, C::Hit, kCrate, false},
-    {"Supply02", F::Emplacements, false, 0.f, 3, kHitted_Wood, 0.2f, 3.f, true, true, false, true, U::BaseOnly, C::Hit, kCrate, false},
+    {"Supply02", F::Emplacements, false, 0.f, 3, kHitted_Wood, 0.2f, 3.f, true, true, false, true, U::BaseOnly, C::Hit, kCrate, true},
     {"Supply03", F::Emplacements, false, 1.3f, 3, kHitted_Wood, 0.05f, 3.f, true, true, false, true, U::BaseOnly, C::Hit, kCrate, false},
     {"Supply05", F::Emplacements, false, 1.f, 3, kHitted_Wood, 0.2f, 3.f, true, true, true, true, U::Empty, C::HitWithExtras, kCrate, false},
     {"Supply06", F::Emplacements, true, 1.3f, 3, kHitted_Body, 0.05f, 2.f, true, true, false, true, U::Family, C::Hit, kCrate, true},

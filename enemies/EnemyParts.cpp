@@ -16,6 +16,12 @@
 #include "enemies/hunter/Tracer.h"
 #include "enemies/melee/MeleeChasers.h"
 #include "enemies/hoppers/Hoppers.h"
+#include "enemies/arena/ArenaParts.h"
+#include "enemies/fortress/FortressParts.h"
+#include "enemies/emplacements/Emplacements.h"
+#include "enemies/cabin/Supply05.h"
+#include "enemies/patterns/PatternBosses.h"
+#include "core/world/EnableAutoDestroy.h"
 #include "battle/projectiles/FallingStone_Unit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/anim/LineRenderer.h"
@@ -499,6 +505,172 @@ GameObject* BuildGouki(const EnemyKind& row) {
     return b.root;
 }
 
+// ---- the emplacements, the cabin core and the pattern bosses ----
+
+template <class Launcher>
+GameObject* BuildLauncher(const EnemyKind& row) {
+    Body b = BuildBody(row);
+    auto* k = AddKind<Launcher>(b);
+    k->lanchPoint = Muzzle(b, row, "lanchPoint");
+    k->mCollider = b.root->GetComponent<eng::BoxCollider>();
+    if constexpr (requires { k->bulletFire; }) {
+        k->bullet = std::string(kFixedShot);
+        k->bulletFire = std::string(kEnemyMissile);
+    } else if constexpr (requires { k->bigBullet; }) {
+        k->bullet = std::string(kEnemyBullet);
+        k->bigBullet = std::string(kEnemyShell);
+    } else {
+        k->bullet = std::string(kFixedShot);
+    }
+    return b.root;
+}
+
+GameObject* BuildSupply02(const EnemyKind& row) {
+    Body b = BuildBody(row);
+    auto* k = AddKind<Supply02>(b);
+    k->bullet = std::string(kStrike);
+    k->lightTag = std::string(kLightTag);
+    return b.root;
+}
+
+GameObject* BuildSupply03(const EnemyKind& row) {
+    Body b = BuildBody(row);
+    auto* k = AddKind<Supply03>(b);
+    k->bullet = std::string(kEnemyBullet);
+    for (int i = 0; i < 9; ++i)
+        k->lanchPoints.push_back(Muzzle(b, row, "lanchPoint" + std::to_string(i), 40.f * static_cast<float>(i)));
+    return b.root;
+}
+
+// A fixed aim line straight ahead of the muzzle, hidden until the kind shows it.
+GameObject* AimLine(const Body& b, GameObject* muzzle, std::string name) {
+    eng::LineRenderer* line = WarningLine(b, std::move(name));
+    line->gameObject().transform().SetParent(&muzzle->transform(), false);
+    line->SetPositions(std::array{Vector3(0.f), Vector3(0.f, 0.f, 18.f)});
+    return &line->gameObject();
+}
+
+GameObject* BuildSupply06(const EnemyKind& row) {
+    Body b = BuildBody(row);
+    auto* k = AddKind<Supply06>(b);
+    k->bullet = std::string(kEnemyBullet);
+    GameObject* muzzle = Muzzle(b, row, "lanchPoint");
+    k->lanchPoint = muzzle;
+    k->objWarningLine = AimLine(b, muzzle, "objWarningLine");
+    return b.root;
+}
+
+// The lightning hazard's rail: no collider (it takes no hits and blocks nothing), a flat strip
+// that the room file stretches by its scale.
+GameObject* BuildLine(const EnemyKind& row) {
+    GameObject* root = GameObject::Create(std::string(row.name));
+    root->set_tag("enemy");
+    GameObject* model = GameObject::Create("model", &root->transform());
+    model->transform().set_localScale(Vector3(1.f, 0.05f, 1.f));
+    auto* ani = model->AddComponent<eng::Animation>();
+    for (const KindClip& c : KindClips(row.name)) ani->AddClip(std::string(c.name), c.length, c.wrap);
+    auto* look = model->AddComponent<eng::Renderer>();
+    look->material.name = "Line";
+    look->material.color = eng::Vector4(0.4f, 0.6f, 1.f, 0.5f);
+    root->AddComponent<Line>()->ani = ani;
+    return root;
+}
+
+template <class Boss>
+GameObject* BuildMarblesBoss(const EnemyKind& row, int muzzles) {
+    Body b = BuildBody(row);
+    auto* k = AddKind<Boss>(b);
+    k->bullet = std::string(kEnemyBullet);
+    SideMuzzles(b, row, k->lanchPoint, "lanchPoint", muzzles, 1.f, 30.f);
+    if constexpr (requires { k->bullet_1; }) k->bullet_1 = std::string(kEnemyShell);
+    return b.root;
+}
+
+GameObject* BuildSoldiersBoss(const EnemyKind& row) {
+    Body b = BuildBody(row);
+    auto* k = AddKind<Soldiers01_Boss>(b);
+    k->bullet = std::string(kEnemyBullet);
+    GameObject* muzzle = Muzzle(b, row, "lanchPoint");
+    k->lanchPoint = muzzle;
+    k->warningLine = AimLine(b, muzzle, "warningLine");
+    return b.root;
+}
+
+GameObject* BuildCommandBoss(const EnemyKind& row) {
+    Body b = BuildBody(row);
+    auto* k = AddKind<Command_boss>(b);
+    k->bullet = std::string(kEnemyBullet);
+    k->lanchPoint = Muzzle(b, row, "lanchPoint");
+    GameObject* parent = GameObject::Create("fallingStones_parent", &b.root->transform());
+    // Five strikes: one on the spot and four round it, landing one after another.
+    const Vector3 offsets[] = {{0.f, 0.f, 0.f}, {2.5f, 0.f, 0.f}, {-2.5f, 0.f, 0.f}, {0.f, 0.f, 2.5f}, {0.f, 0.f, -2.5f}};
+    for (int i = 0; i < 5; ++i) {
+        GameObject* unitObj = GameObject::Create("fallingStone" + std::to_string(i), &parent->transform());
+        unitObj->transform().set_localPosition(offsets[i]);
+        auto* unit = unitObj->AddComponent<FallingStone_Unit>();
+        unit->bullet = std::string(kFallingStone);
+        unit->delay = 1.f + 0.2f * static_cast<float>(i);
+        GameObject* marker = GameObject::Create("targetEffect", &unitObj->transform());
+        marker->transform().set_localPosition(Vector3(0.f, -1.f, 0.f));
+        auto* look = marker->AddComponent<eng::Renderer>();
+        look->material.name = "atkTarget";
+        look->material.color = eng::Vector4(1.f, 0.2f, 0.1f, 0.6f);
+        unit->targetEffect = marker;
+        k->fallingStones.push_back(unit);
+    }
+    k->fallingStones_parent = parent;
+    return b.root;
+}
+
+template <class Boss>
+GameObject* BuildArtilleryBoss(const EnemyKind& row, std::string_view shot) {
+    Body b = BuildBody(row);
+    auto* k = AddKind<Boss>(b);
+    if constexpr (requires { k->bigBullet; })
+        k->bigBullet = std::string(shot);
+    else
+        k->bullet = std::string(shot);
+    k->lanchPoint = Muzzle(b, row, "lanchPoint");
+    return b.root;
+}
+
+// The kinds of the emplacements, the cabin core and the pattern bosses, or null for another.
+GameObject* BuildStandingKind(const EnemyKind& row) {
+    const std::string_view n = row.name;
+    if (n == D_Artillery_2::kName) return BuildLauncher<D_Artillery_2>(row);
+    if (n == D_Artillery_1::kName) return BuildLauncher<D_Artillery_1>(row);
+    if (n == D_Artillery_2_boss_2::kName) return BuildLauncher<D_Artillery_2_boss_2>(row);
+    if (n == D_Artillery_2_boss_3::kName) return BuildLauncher<D_Artillery_2_boss_3>(row);
+    if (n == Supply01::kName) return BuildPlain<Supply01>(row);
+    if (n == Supply02::kName) return BuildSupply02(row);
+    if (n == Supply03::kName) return BuildSupply03(row);
+    if (n == Supply05::kName) return BuildPlain<Supply05>(row);
+    if (n == Supply06::kName) return BuildSupply06(row);
+    if (n == Line::kName) return BuildLine(row);
+    if (n == Marbles_4_boss::kName) return BuildMarblesBoss<Marbles_4_boss>(row, 4);
+    if (n == Marbles_4_boss_2::kName) return BuildMarblesBoss<Marbles_4_boss_2>(row, 2);
+    if (n == Scorpion_boss::kName) return BuildArtilleryBoss<Scorpion_boss>(row, kTornadoBullet);
+    if (n == Soldiers01_Boss::kName) return BuildSoldiersBoss(row);
+    if (n == Command_boss::kName) return BuildCommandBoss(row);
+    if (n == Heavy_artillery01_boss::kName) return BuildArtilleryBoss<Heavy_artillery01_boss>(row, kFixedShot);
+    if (n == Heavy_artillery02_boss::kName) return BuildArtilleryBoss<Heavy_artillery02_boss>(row, kEnemyBullet);
+    if (n == Heavy_artillery02_boss_2::kName) return BuildArtilleryBoss<Heavy_artillery02_boss_2>(row, kEnemyShell);
+    return nullptr;
+}
+
+// ---- the arena bosses and the Fortress (their parts: enemies/arena, enemies/fortress) ----
+
+GameObject* BuildBoss(const EnemyKind& row) {
+    if (row.family != EnemyFamily::ArenaBosses && row.family != EnemyFamily::FortressBoss) return nullptr;
+    Body b = BuildBody(row);
+    Enemy* k = row.family == EnemyFamily::FortressBoss ? AddFortress(row, *b.root, *b.model)
+                                                      : AddArenaBoss(row, *b.root, *b.model);
+    if (!k) k = AddKind<TableKind>(b);
+    LinkBase(*k, b);
+    if (auto* t = dynamic_cast<TableKind*>(k)) t->row = &row;
+    return b.root;
+}
+
 GameObject* BuildKind(const EnemyKind& row) {
     const std::string_view n = row.name;
     if (n == Soldiers01_jian::kName) return WarnedGunner<Soldiers01_jian>(row, 1);
@@ -545,6 +717,8 @@ GameObject* BuildKind(const EnemyKind& row) {
     if (n == Marbles_3::kName) return BuildMarbles3(row);
     if (n == Weights::kName) return BuildPlain<Weights>(row);
     if (n == Gouki::kName) return BuildGouki(row);
+    if (GameObject* standing = BuildStandingKind(row)) return standing;
+    if (GameObject* boss = BuildBoss(row)) return boss;
     Body b = BuildBody(row);
     AddKind<TableKind>(b)->row = &row;
     return b.root;
@@ -587,6 +761,41 @@ void RegisterProjectiles() {
     });
 }
 
+// The emplacements' shot, strike, floor mark, lightning ball and the cabin core's wreck.
+void RegisterStandingParts() {
+    eng::Resources::RegisterTemplate(std::string(kFixedShot), [] { return Projectile("FixedShot", 0.3f, 0.15f, true); });
+    // A strike bursts on the floor for a moment; a mark shows the spot until the strike.
+    eng::Resources::RegisterTemplate(std::string(kStrike), [] {
+        GameObject* strike = Projectile("Strike", 1.f, 0.f, true);
+        strike->AddComponent<EnableAutoDestroy>()->hideTime = 0.4f;
+        auto* look = strike->AddComponent<eng::Renderer>();
+        look->material.color = eng::Vector4(1.f, 0.6f, 0.1f, 0.8f);
+        return strike;
+    });
+    eng::Resources::RegisterTemplate(std::string(kLightTag), [] {
+        GameObject* mark = GameObject::Create("LightTag");
+        mark->AddComponent<EnableAutoDestroy>()->hideTime = 2.2f;
+        auto* look = mark->AddComponent<eng::Renderer>();
+        look->material.name = "atkTarget";
+        look->material.color = eng::Vector4(1.f, 0.2f, 0.1f, 0.6f);
+        return mark;
+    });
+    // The ball hurts through the EnemyAttack its Line adds.
+    eng::Resources::RegisterTemplate(std::string(Line::kBall), [] {
+        GameObject* ball = Projectile("LightningElemental", 0.5f, 0.f, false);
+        auto* look = ball->AddComponent<eng::Renderer>();
+        look->material.color = eng::Vector4(0.6f, 0.8f, 1.f, 1.f);
+        return ball;
+    });
+    eng::Resources::RegisterTemplate(std::string(Supply05::kWreck), [] {
+        GameObject* wreck = GameObject::Create("Supply05_B");
+        auto* look = wreck->AddComponent<eng::Renderer>();
+        look->material.name = "Supply05_B";
+        look->material.color = eng::Vector4(0.3f, 0.3f, 0.3f, 1.f);
+        return wreck;
+    });
+}
+
 }  // namespace
 
 std::span<const KindClip> KindClips(std::string_view kind) {
@@ -602,4 +811,6 @@ void RegisterEnemyParts() {
     eng::Resources::RegisterTemplate(std::string(kSpiderFire), SpiderFireMark);
     // Gouki's ground wave: a wide low trigger that crosses obstacles.
     eng::Resources::RegisterTemplate(std::string(kGoukiWave), [] { return Projectile("Wave", 1.2f, 0.f, false); });
+    RegisterStandingParts();
+    RegisterArenaProjectiles();
 }

@@ -4,7 +4,9 @@
 #include "battle_ui/BattleUiParts.h"
 #include "core/app/MainScene.h"
 #include "enemies/EnemyParts.h"
+#include "home/HomeParts.h"
 #include "menus/MenuPanels.h"
+#include "online/OnlineParts.h"
 #include "player/PlayerParts.h"
 
 void SetUpGame() {
@@ -14,5 +16,7 @@ void SetUpGame() {
     RegisterPlayerParts();
     RegisterBattleUiParts();
     RegisterMenuPanels();
+    RegisterOnlineParts();
+    RegisterHomeParts();
     BuildMainScene();
 }

@@ -14,7 +14,9 @@
 #include "menus/ETicketShow.h"
 #include "menus/UITeach.h"
 #include "menus/UIWorld.h"
-#include "online/PvpMgr.h"
+#include "menus/equip/UIWeapon.h"
+#include "menus/store/UIStore.h"
+#include "online/pvp/PvpMgr.h"
 #include "online/SDKEventMgr.h"
 #include "online/ServerMgr.h"
 
@@ -90,6 +92,10 @@ void UIMain::BuildTree() {
     pageControl = view->AddComponent<eng::ScrollSnap>();
     // The world map's screen (its page shows the current chapter).
     _pages[kFirstPage]->AddComponent<UIWorld>();
+    // The store's screen.
+    _pages[0]->AddComponent<UIStore>();
+    // The equipment tab.
+    _pages[1]->AddComponent<UIWeapon>();
 
     // Arrows at the sides of the pages.
     arrow01 = Rect(root, "Arrow01", {60.f, 120.f}, {-500.f, 0.f});

@@ -9,9 +9,9 @@
 
 void UINotice::Start() {
     RegisterInvoke("Hide", &UINotice::Hide);
-    if (ServerMgr* server = ServerMgr::Instance(); server && !_subscribed) {
+    if (!_subscribed) {
         _subscribed = true;
-        server->eventNotice.AddListener(this, &UINotice::EventNoticeCallback, true);
+        ServerMgr::eventNotice.AddListener(this, &UINotice::EventNoticeCallback, true);
     }
 }
 

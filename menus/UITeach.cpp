@@ -2,7 +2,28 @@
 
 #include "core/config/WordTranslation.h"
 #include "core/ui/UGUIEventListener.h"
+#include "core/ui/UIMgr.h"
 #include "core/ui/UiWidgets.h"
+#include "home/UIHome.h"
+#include "home/UIHomeEditor.h"
+#include "menus/UIMain.h"
+#include "menus/UIWorld.h"
+#include "online/UIPVP.h"
+
+namespace {
+
+constexpr float kArrowDrop = 0.2f;
+
+eng::GameObject* EditorPart(eng::ObjectPtr<eng::GameObject> UIHomeEditor::*part) {
+    UIHomeEditor* editor = UIHomeEditor::Instance();
+    return editor ? (editor->*part).get() : nullptr;
+}
+
+void SetTeachMask(bool shown) {
+    if (eng::GameObject* mask = EditorPart(&UIHomeEditor::teachMask)) mask->SetActive(shown);
+}
+
+}  // namespace
 
 void TeachOverlay::BuildTree(float maskAlpha) {
     using namespace widgets;
@@ -60,12 +81,21 @@ void TeachOverlay::BtClickCallback() {
     RestoreButton();
     if (objArrow) objArrow->SetActive(false);
     gameObject().SetActive(false);
+    NextAfterButton(wordIdCache);
 }
 
 void TeachOverlay::SelfClickCallback() {
     if (_btCache) return;  // the lifted button must be tapped
     if (objArrow) objArrow->SetActive(false);
     gameObject().SetActive(false);
+    NextAfterSelf(wordIdCache);
+}
+
+void TeachOverlay::PlaceAtOwnPosition(float arrowDrop) {
+    eng::GameObject* button = _btCache.get();
+    if (!button) return;
+    button->transform().set_localPosition(_btLocalPos);
+    if (objArrow) objArrow->transform().set_position(button->transform().position() - eng::Vector3(0.f, arrowDrop, 0.f));
 }
 
 void UITeach::Awake() {
@@ -91,3 +121,60 @@ void UITeachPrompt::Awake() {
 }
 
 void UITeachPrompt::Show(int wordId, eng::GameObject* button) { ShowStep(wordId, button, false); }
+
+void UITeach::NextAfterButton(int word) {
+    UIMain* menu = UIMain::Instance();
+    switch (word) {
+        case 495: {
+            UIPVP* pvp = UIPVP::Instance();
+            Show(496, pvp ? pvp->btIntro.get() : nullptr);
+            PlaceAtOwnPosition(kArrowDrop);
+            break;
+        }
+        case 487: Show(613, menu ? menu->btMap.get() : nullptr); break;
+        case 613: {
+            if (objLock_home) objLock_home->SetActive(true);
+            UIWorld* world = UIWorld::Instance();
+            Show(490, world ? world->btTalent.get() : nullptr);
+            PlaceAtOwnPosition(kArrowDrop);
+            break;
+        }
+        case 614: Show(615, nullptr); break;
+        case 617: Show(618, nullptr); break;
+        case 619:
+            SetTeachMask(false);
+            Show(620, EditorPart(&UIHomeEditor::btShop));
+            break;
+        case 620: Show(621, nullptr); break;
+        case 622: Show(623, nullptr); break;
+        default: break;
+    }
+}
+
+void UITeach::NextAfterSelf(int word) {
+    switch (word) {
+        case 494: {
+            UIMain* menu = UIMain::Instance();
+            Show(495, menu ? menu->btActivity.get() : nullptr);
+            break;
+        }
+        case 615: Show(616, nullptr); break;
+        case 616: {
+            UIHome* home = UIHome::Instance();
+            Show(617, home ? home->btCtrl.get() : nullptr);
+            break;
+        }
+        case 618:
+            SetTeachMask(true);
+            Show(619, EditorPart(&UIHomeEditor::objEdit));
+            break;
+        case 621:
+            if (UIMgr* ui = UIMgr::Instance(); ui && ui->ui.panel_uihomepvpshop) ui->ui.panel_uihomepvpshop->SetActive(false);
+            Show(622, EditorPart(&UIHomeEditor::btBack));
+            break;
+        default:
+            // A chain ended early (a step fell back to text) leaves no teaching mask behind.
+            SetTeachMask(false);
+            break;
+    }
+}

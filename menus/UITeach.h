@@ -8,7 +8,19 @@
 // UITeachPrompt is the lighter hint with the same mechanics: no mask change, no lock image,
 // the button lifted without a sibling index and the arrow staying under the overlay.
 // A step whose button is missing or not shown (a screen still to come) opens text-only, so a
-// tap on the overlay closes it and nothing is left waiting for a button nobody can press.
+// tap on the overlay closes it and nothing is left waiting for a button nobody can press; such
+// a tap ends the chain.
+//
+// UITeach's chain, by the step just finished:
+//   button tapped: 495 -> 496 on the ranked intro button; 487 -> 613 on the map tab; 613 -> the
+//     lock image shown, 490 on the world map's talent button; 614 -> 615; 617 -> 618;
+//     619 -> the editor's teach mask hidden, 620 on its shop button; 620 -> 621; 622 -> 623.
+//     Steps 490 and 496 put the lifted button at its own local position, now under the
+//     overlay, and the arrow 0.2 below it.
+//   overlay tapped: 494 -> 495 on the ranked tab; 615 -> 616; 616 -> 617 on the home editor
+//     button; 618 -> the editor's teach mask shown, 619 on the edit area; 621 -> the home shop
+//     closed, 622 on the editor's back button.
+//   any other step ends the chain.
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
@@ -31,6 +43,13 @@ public:
     void Start() override;
 
 protected:
+    // What follows a step ended by its button or by a tap on the overlay; nothing by default.
+    virtual void NextAfterButton(int) {}
+    virtual void NextAfterSelf(int) {}
+    // Puts the lifted button at its remembered local position under the overlay, with the
+    // arrow `arrowDrop` world units below it.
+    void PlaceAtOwnPosition(float arrowDrop);
+
     // Shows the step; `lift` places a lifted button (UITeach: sibling index 1).
     void ShowStep(int wordId, eng::GameObject* button, bool asSecondChild);
     void BuildTree(float maskAlpha);
@@ -53,6 +72,10 @@ public:
     void Show(int wordId, eng::GameObject* button);
 
     void Awake() override;
+
+protected:
+    void NextAfterButton(int word) override;
+    void NextAfterSelf(int word) override;
 
 private:
     static inline eng::ObjectPtr<UITeach> _instance;

@@ -1,7 +1,10 @@
 #pragma once
 // One raid on the own home or by the own player, as the server's raid log lists it.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 class ChallengeLog {
 public:
@@ -12,4 +15,8 @@ public:
     std::string otherNickName;  // the defender's nickname
     bool reward = false;        // the row's prize can still be claimed
     int64_t updateTime = 0;     // when the raid happened, Unix time in milliseconds
+
+    // One element of the getChallengeLogs array: every member must be there. Ids may be texts
+    // or numbers, `reward` a boolean or "True"/"False" in any case; nothing for anything else.
+    static std::optional<ChallengeLog> FromJson(const nlohmann::json& element);
 };

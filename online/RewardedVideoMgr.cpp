@@ -3,17 +3,19 @@
 #include <string>
 
 #include "core/audio/AudioMgr.h"
+#include "core/save/GameDataMgr.h"
 #include "core/ui/UIPrompt.h"
 #include "engine/platform/AdService.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Log.h"
+#include "online/SDKEventMgr.h"
 
 void RewardedVideoMgr::Awake() {
     _instance = this;
     _looking = false;
     _callback = nullptr;
     _getReward = false;
-    audioSwithCache = 0;
 }
 
 void RewardedVideoMgr::OnDestroy() {
@@ -62,8 +64,7 @@ void RewardedVideoMgr::Silence() {
     _looking = true;
     if (AudioMgr* audio = AudioMgr::Instance()) {
         audio->set_BgMusicMute(true);
-        audioSwithCache = audio->AudioSwitch();
-        audio->set_AudioSwitch(1);
+        audio->set_EffectsMute(true);
     }
 }
 
@@ -71,13 +72,49 @@ void RewardedVideoMgr::Restore() {
     _looking = false;
     if (AudioMgr* audio = AudioMgr::Instance()) {
         audio->set_BgMusicMute(false);
-        audio->set_AudioSwitch(audioSwithCache);
+        audio->set_EffectsMute(false);
     }
 }
 
 void RewardedVideoMgr::OnClosed() {
     eng::Log::Info("video: closed");
     StartCoroutine(CallBackLater());
+    CountClose();
+}
+
+void RewardedVideoMgr::CountClose() {
+    SDKEventMgr* sdk = SDKEventMgr::Instance();
+    if (sdk) sdk->SendEvent(151, true);
+    GameDataMgr* mgr = GameDataMgr::Instance();
+    if (!mgr) return;
+    GameData& data = mgr->gameData;
+
+    const int today = ++data.videoTime_everyDay;
+    if (sdk) {
+        if (today > 0) sdk->SendEvent(16, false);
+        if (today > 4) sdk->SendEvent(17, false);
+        if (today > 9) sdk->SendEvent(18, false);
+        if (today == 20) sdk->SendEvent(19, false);
+        if (today > 20) sdk->SendEvent(20, false);
+    }
+
+    const eng::DateTime now = eng::Clock::Now();
+    if (now.Day() != data.lastVideoTime.Day()) {
+        if ((now - data.lastVideoTime).Days() < 2) ++data.videoDays_continue;
+        else data.videoDays_continue = 1;
+        data.lastVideoTime = now;
+    }
+
+    if (!sdk) return;
+    struct StreakEvent {
+        int days;
+        int index;
+    };
+    static constexpr StreakEvent kStreakEvents[] = {{1, 21}, {2, 22}, {5, 23}, {10, 24}, {15, 25}};
+    const int streak = data.videoDays_continue;
+    for (const StreakEvent& e : kStreakEvents)
+        if (streak == e.days) sdk->SendEvent(e.index, false);
+    if (streak > 15) sdk->SendEvent(26, false);
 }
 
 eng::Routine RewardedVideoMgr::CallBackLater() {

@@ -11,6 +11,17 @@
 // still true during the call, then restores the sound. A show failure restores the sound, shows
 // NetError and calls the callback with the flag at once. Notifications with no stored callback
 // call nothing. All state is static (one video at a time) and starts afresh with each manager.
+// Silencing mutes music and sound effects in memory only: the stored sound-effect switch is
+// never written, so a game that dies during a video keeps the player's setting.
+// Each close is also counted (CountClose), once the callback is on its way:
+//   1. analytics 151, every time;
+//   2. GameData.videoTime_everyDay + 1, then, each once per install: 16 when above 0, 17 above
+//      4, 18 above 9, 19 at exactly 20, 20 above 20;
+//   3. the day streak, by the day of the month of lastVideoTime against now (local clock):
+//      the same day changes nothing; another day less than 2 whole days (24 h periods) after
+//      it adds 1 to videoDays_continue, 2 whole days or more set it to 1; both set
+//      lastVideoTime to now;
+//   4. each once per install: 21 at a streak of 1, 22 at 2, 23 at 5, 24 at 10, 25 at 15, 26 above 15.
 #include <functional>
 
 #include "engine/scene/Component.h"
@@ -33,6 +44,9 @@ public:
     void Start() override;
     void OnDestroy() override;
 
+    // The counting of one closed video (steps above), on the record and clock of now.
+    static void CountClose();
+
 private:
     static void Silence();
     static void Restore();
@@ -44,5 +58,4 @@ private:
     static inline bool _looking = false;
     static inline Callback _callback;
     static inline bool _getReward = false;
-    static inline int audioSwithCache = 0;
 };

@@ -1,8 +1,10 @@
 #include "online/SDKEventMgr.h"
 
+#include "core/save/GameDataMgr.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/SocialService.h"
+#include "online/AttributionMgr.h"
+#include "online/SocialMgr.h"
 
 namespace {
 struct NamedEvent {
@@ -81,11 +83,20 @@ std::string_view SDKEventMgr::EventName(int index) {
     return Events()[static_cast<size_t>(index)];
 }
 
+void SDKEventMgr::Awake() {
+    _instance = this;
+    StartCoroutine(CountPlayTime());
+}
+
 void SDKEventMgr::SendEvent(int index, bool repeat) {
     const std::string_view name = EventName(index);
     if (name.empty()) {
         eng::Log::Error("SDKEventMgr: no analytics event at index ", index);
         return;
+    }
+    if (index >= kFirstAttributionEvent && index <= kLastAttributionEvent) {
+        if (AttributionMgr* attribution = AttributionMgr::Instance()) attribution->SendEvent(name, repeat);
+        else eng::Log::Warning("SDKEventMgr: no attribution wrapper for the event ", name);
     }
     if (!repeat) {
         if (eng::PlayerPrefs::HasKey(name)) return;
@@ -95,6 +106,17 @@ void SDKEventMgr::SendEvent(int index, bool repeat) {
 }
 
 eng::Routine SDKEventMgr::SendLater(std::string name) {
-    co_await eng::WaitForSeconds(2.f);
-    eng::SocialService::Get().LogAppEvent(name);
+    co_await eng::WaitForSeconds(kSendDelay);
+    SocialMgr::LogAppEvent(name);
+}
+
+eng::Routine SDKEventMgr::CountPlayTime() {
+    for (;;) {
+        co_await eng::WaitForSeconds(1.f);
+        GameDataMgr* mgr = GameDataMgr::Instance();
+        if (!mgr) continue;
+        const int seconds = ++mgr->gameData.activeTime_every;
+        if (seconds == 600) SendEvent(kPlayTimeEvent600, false);
+        else if (seconds == 1800) SendEvent(kPlayTimeEvent1800, false);
+    }
 }

@@ -1,22 +1,57 @@
 #include "online/ServerMgr.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "core/app/Global.h"
+#include "core/app/VersionCtrl.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UIPrompt.h"
 #include "engine/codec/Json.h"
+#include "engine/codec/Text.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Resources.h"
+#include "online/ServerReply.h"
+
+namespace {
+
+// "host" or "host:port" from the environment; false when unset or malformed.
+bool EnvironmentServer(std::string& host, int& port) {
+    const char* value = std::getenv(ServerMgr::kServerEnvironment);
+    if (!value || !*value) return false;
+    std::string text(value);
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos) {
+        host = text;
+        port = ServerMgr::kServerPort;
+        return true;
+    }
+    auto p = eng::ParseInt(std::string_view(text).substr(colon + 1));
+    if (colon == 0 || !p || *p <= 0 || *p > 65535) {
+        eng::Log::Error("ServerMgr: ", ServerMgr::kServerEnvironment, " is not host[:port]");
+        return false;
+    }
+    host = text.substr(0, colon);
+    port = *p;
+    return true;
+}
+
+}  // namespace
 
 void ServerMgr::Awake() {
     _instance = this;
-    host = ConfiguredHost();
+    if (!EnvironmentServer(host, port)) {
+        host = ConfiguredHost();
+        port = kServerPort;
+    }
     RegisterInvoke("ConnectTimeout", &ServerMgr::ConnectTimeout);
 }
+
+void ServerMgr::Start() { ConnectAccount(); }
 
 std::string ServerMgr::ConfiguredHost() {
     const auto text = eng::Resources::LoadText("Settings/Server");
@@ -34,9 +69,20 @@ std::string ServerMgr::ConfiguredHost() {
 
 std::string ServerMgr::GetHttpAddress(HttpFunction function) {
     const ServerMgr* mgr = Instance();
-    const std::string h = mgr ? mgr->host : ConfiguredHost();
-    const int p = mgr ? mgr->port : kServerPort;
+    std::string h;
+    int p = kServerPort;
+    if (mgr) {
+        h = mgr->host;
+        p = mgr->port;
+    } else if (!EnvironmentServer(h, p)) {
+        h = ConfiguredHost();
+        p = kServerPort;
+    }
     return "http://" + h + ":" + std::to_string(p) + "/rank_service/" + std::string(HttpFunctionPath(function));
+}
+
+std::string ServerMgr::Url(HttpFunction function, std::initializer_list<QueryValue> values) {
+    return GetHttpAddress(function) + FillQuery(HttpFunctionQuery(function), values);
 }
 
 void ServerMgr::HTTP_ConnectionServer(std::string_view url, EventHandlerServerFinish callback, bool showLoad) {
@@ -57,7 +103,7 @@ void ServerMgr::Send(std::string_view url, eng::Object* owner, EventHandlerServe
     if (showLoad) {
         SetLoadingPanel(true);
         CancelInvoke("ConnectTimeout");
-        Invoke("ConnectTimeout", 5.f);
+        Invoke("ConnectTimeout", kConnectTimeoutSeconds);
     }
     // Only the address reaches the log: the query may carry account names and records.
     std::string address(url.substr(0, url.find('?')));
@@ -97,24 +143,41 @@ bool ServerMgr::BattleHudShown() {
     return ui && UIObject::IsShown(ui->ui.panel_uigame);
 }
 
-void ServerMgr::SetHomeProtectTime() {
-    GameDataMgr* data = GameDataMgr::Instance();
-    if (!data) return;
-    const std::string url = GetHttpAddress(HttpFunction::HomeState) +
-                            "?playerId=" + std::to_string(data->gameData.playerId) +
-                            "&platform=" + eng::Http::EscapeQueryValue(Global::Platform()) + "&operation=1";
+int64_t ServerMgr::OwnPlayerId() {
+    const GameDataMgr* data = GameDataMgr::Instance();
+    return data ? data->gameData.playerId : 0;
+}
+
+// ---------------------------------------------------------------- account and version
+
+void ServerMgr::ConnectAccount() {
+    const GameDataMgr* data = GameDataMgr::Instance();
+    // The password is never stored: after a restart it is empty until the settings set it
+    // again, and an empty one must not replace the account's password on the server.
+    if (!data || data->gameData.account_email.empty() || data->gameData.account_password.empty()) return;
+    const GameData& d = data->gameData;
+    HTTP_ConnectionServer(Url(HttpFunction::SaveAccount, {d.account_email, d.account_password, d.coin(), d.diamond()}),
+                          *this, nullptr, true);
+}
+
+void ServerMgr::CheckVersion() {
+    const VersionCtrl* version = VersionCtrl::Instance();
+    if (!version) {
+        eng::Log::Error("ServerMgr.CheckVersion: no VersionCtrl; nothing sent");
+        return;
+    }
     HTTP_ConnectionServer(
-        url, *this,
-        [this](const std::string& reply) {
-            auto json = eng::ParseJson(reply);
-            if (!json || !json->is_object() || !json->contains("code")) {
-                eng::Log::Error("ServerMgr.SetHomeProtectTime: the reply is not a reply object");
-                return;
-            }
-            if (eng::JsonAsText((*json)["code"]) == "0") set_homeProtectState(7200);
+        Url(HttpFunction::CheckVersion, {Global::Platform(), version->versionCode_android}), *this,
+        [](const std::string& text) {
+            auto reply = ServerReply::Parse(text, "ServerMgr.CheckVersion");
+            if (!reply || !reply->CodeIs("-1")) return;
+            UIMgr* ui = UIMgr::Instance();
+            if (ui && ui->ui.panel_uinewversion) ui->ui.panel_uinewversion->SetActive(true);
         },
         true);
 }
+
+// ---------------------------------------------------------------- notice
 
 int ServerMgr::NoticeLanguage(eng::SystemLanguage language) {
     using L = eng::SystemLanguage;
@@ -135,18 +198,108 @@ int ServerMgr::NoticeLanguage(eng::SystemLanguage language) {
 }
 
 void ServerMgr::GetNotice() {
-    const std::string url = GetHttpAddress(HttpFunction::Notice) +
-                            "?languageType=" + std::to_string(NoticeLanguage(eng::Device::systemLanguage()));
     HTTP_ConnectionServer(
-        url, *this,
-        [this](const std::string& reply) {
-            auto json = eng::ParseJson(reply);
-            if (!json || !json->is_object() || !json->contains("code")) {
-                eng::Log::Error("ServerMgr.GetNotice: the reply is not a reply object");
-                return;
-            }
-            if (eng::JsonAsText((*json)["code"]) == "0" && json->contains("data"))
-                set_notice(eng::JsonAsText((*json)["data"]));
+        Url(HttpFunction::Notice, {NoticeLanguage(eng::Device::systemLanguage())}), *this,
+        [this](const std::string& text) {
+            auto reply = ServerReply::Parse(text, "ServerMgr.GetNotice");
+            if (!reply || !reply->CodeIs("0")) return;
+            if (auto data = reply->Text("data")) set_notice(std::move(*data));
         },
         true);
+}
+
+// ---------------------------------------------------------------- raid log
+
+void ServerMgr::UpLoadHomeLog(int64_t otherPlayerId, const std::string& otherNickName, int result) {
+    HTTP_ConnectionServer(
+        Url(HttpFunction::SaveHomeLog, {OwnPlayerId(), Global::Platform(), otherPlayerId, otherNickName, result}),
+        *this, nullptr, true);
+}
+
+void ServerMgr::DownLoadHomeLog() {
+    HTTP_ConnectionServer(
+        Url(HttpFunction::GetHomeLog, {OwnPlayerId()}), *this,
+        [this](const std::string& text) {
+            auto reply = ServerReply::Parse(text, "ServerMgr.DownLoadHomeLog");
+            if (!reply || !reply->CodeIs("0")) return;
+            auto data = reply->Json("data");
+            if (!data) return;
+            if (!data->is_array()) {
+                eng::Log::Error("ServerMgr.DownLoadHomeLog: the reply's \"data\" is no array");
+                return;
+            }
+            if (data->empty()) return;
+            // Every element is read before the list changes: one bad element applies nothing.
+            std::vector<ChallengeLog> logs;
+            logs.reserve(data->size());
+            for (const auto& element : *data) {
+                auto log = ChallengeLog::FromJson(element);
+                if (!log) {
+                    eng::Log::Error("ServerMgr.DownLoadHomeLog: a raid log element is malformed");
+                    return;
+                }
+                logs.push_back(std::move(*log));
+            }
+            std::reverse(logs.begin(), logs.end());
+            homeChallenglogs = std::move(logs);
+            eventHomeChallenglogs.SendEvent();
+        },
+        true);
+}
+
+void ServerMgr::SetHomeLogState(const std::string& logId) {
+    HTTP_ConnectionServer(Url(HttpFunction::SetHomeLogState, {Global::accountCache(), Global::Platform(), logId}),
+                          *this, nullptr, true);
+}
+
+// ---------------------------------------------------------------- home operations
+
+void ServerMgr::HomeOperation(int operation, bool showLoad, EventHandlerServerFinish callback) {
+    HTTP_ConnectionServer(Url(HttpFunction::HomeState, {OwnPlayerId(), Global::Platform(), operation}), *this,
+                          std::move(callback), showLoad);
+}
+
+void ServerMgr::GetHomeState(bool showLoad) {
+    HomeOperation(3, showLoad, [this](const std::string& text) {
+        auto reply = ServerReply::Parse(text, "ServerMgr.GetHomeState");
+        if (!reply || !reply->CodeIs("0")) return;
+        if (auto state = reply->Int32("data")) set_homeState(*state);
+    });
+}
+
+void ServerMgr::GetHomeProtectState(bool showLoad) {
+    HomeOperation(4, showLoad, [this](const std::string& text) {
+        auto reply = ServerReply::Parse(text, "ServerMgr.GetHomeProtectState");
+        if (!reply || !reply->CodeIs("0")) return;
+        auto ms = reply->Int64("data");
+        if (!ms) return;
+        const int64_t seconds = *ms / 1000;
+        if (seconds < INT32_MIN || seconds > INT32_MAX) {
+            eng::Log::Error("ServerMgr.GetHomeProtectState: the protection time is out of range");
+            return;
+        }
+        set_homeProtectState(static_cast<int>(seconds));
+    });
+}
+
+void ServerMgr::HomeRestore() {
+    HomeOperation(2, true, [this](const std::string& text) {
+        auto reply = ServerReply::Parse(text, "ServerMgr.HomeRestore");
+        if (!reply || !reply->CodeIs("0")) return;
+        set_homeState(0);
+        if (UIPrompt* prompt = UIPrompt::Instance()) prompt->Show(699);
+    });
+}
+
+void ServerMgr::SetHomeProtectTime() {
+    HomeOperation(1, true, [this](const std::string& text) {
+        auto reply = ServerReply::Parse(text, "ServerMgr.SetHomeProtectTime");
+        if (!reply || !reply->CodeIs("0")) return;
+        set_homeProtectState(kProtectSeconds);
+    });
+}
+
+void ServerMgr::Attention(int64_t otherPlayerId, int operation) {
+    HTTP_ConnectionServer(Url(HttpFunction::Attention, {OwnPlayerId(), otherPlayerId, operation}), *this, nullptr,
+                          true);
 }

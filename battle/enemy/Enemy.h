@@ -104,6 +104,8 @@ public:
     void set_hp(int v);
     int hpMax() const { return _hpMax; }
     int attack() const { return noAttack ? 0 : _attack; }
+    // For a kind whose attack comes from elsewhere than its own row (the lightning hazard).
+    void set_attack(int v) { _attack = v; }
     // Dead: hp has reached 0 or below.
     bool dead() const { return _hp <= 0; }
 

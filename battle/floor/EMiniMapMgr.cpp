@@ -3,6 +3,7 @@
 #include "battle/floor/EMiniMap.h"
 #include "battle/floor/EMiniMapItem.h"
 #include "battle/room/Level.h"
+#include "home/HomeEditorLayout.h"
 #include "battle/run/GameCamera.h"
 #include "battle/run/GameMgr.h"
 #include "core/app/Global.h"
@@ -311,6 +312,7 @@ eng::Routine EMiniMapMgr::ChangeRoom(eng::ObjectPtr<EMiniMapItem> p_target) {
     PersonController* hero = GameMgr::PlayerHero();
     if (hero) hero->transform().set_position(_heroInitPos);
     level->CreateEnemy();
+    if (_chapterType == ChapterType::Home && !LayOutCabin(*level)) co_return;
     if (GameMgr* run = GameMgr::Instance()) eng::NavMeshSurface::RequestBuild(run->navAgentRadius());
     co_await WaitForSecondsM::seconds_0_1_0;
 
@@ -344,8 +346,25 @@ eng::Routine EMiniMapMgr::ChangeRoom(eng::ObjectPtr<EMiniMapItem> p_target) {
     }
 }
 
+bool EMiniMapMgr::LayOutCabin(Level& p_level) {
+    if (!p_level.editorLayout) return Fail("the raid room " + p_level.gameObject().name() + " has no cabin grid");
+    GameMgr* run = GameMgr::Instance();
+    // Cabin k is fought in the room entered at roomIndex k; a home with fewer cabins than the
+    // raid counts leaves the room with its core only.
+    _emptyCabin.clear();
+    const std::vector<HomeLayoutDats>* cabin = &_emptyCabin;
+    if (run && _roomIndex >= 0 && static_cast<size_t>(_roomIndex) < run->currentHomeDats.size())
+        cabin = &run->currentHomeDats[static_cast<size_t>(_roomIndex)].dat;
+    p_level.editorLayout->SetMapDat(*cabin, _roomIndex);
+    return true;
+}
+
 void EMiniMapMgr::EnterRoom(DoorDirection p_direction) {
     if (isLoadingRoom()) return;
+    // A raid is won in its last cabin; a core that falls last opens that cabin's doors, which
+    // lead on to nothing.
+    if (_chapterType == ChapterType::Home)
+        if (GameMgr* run = GameMgr::Instance(); run && run->inTheSettlement) return;
     EMiniMapItem* item = _miniMapItem.get();
     if (!item) return;
 

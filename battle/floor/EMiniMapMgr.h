@@ -16,7 +16,8 @@
 //
 // Room change (routine): curtain; 0.2 s; the target becomes current and unlocked, the minimap
 // slides to it over 1 s; 0.2 s; the hero at the entry point, the room's waves start
-// (Level::CreateEnemy), a nav-mesh rebuild; 0.1 s; flash marks round a passed room,
+// (Level::CreateEnemy; in a raid cabin roomIndex of the hand-off laid out on the room's grid
+// instead, an empty cabin past the home's list), a nav-mesh rebuild; 0.1 s; flash marks round a passed room,
 // GameMgr::eventEnterRoom, curtain down, the hero shown there with its pets, the camera snapped.
 // On floor 1 the first entry also brings the extras: talent 8's skill pick 0.3 s later (not in
 // raids), and in ranked play the minimap zoom 1 s after that.
@@ -24,7 +25,8 @@
 // Doors (EnterRoom by direction) are refused while the curtain is up, so the hero is never in
 // two room changes; each passage removes the room's hunter elite and counts roomIndex. Up
 // leads to the up neighbour's pointDown, Down to the down neighbour's pointUp, Left to
-// pointRight, Right to pointLeft; a raid always goes up, to the next cabin's heroPoint.
+// pointRight, Right to pointLeft; a raid always goes up, to the next cabin's heroPoint, and no door
+// leads anywhere once the raid is won.
 // EnterPortal (the exit): the next floor, or on the last floor GameMgr::PassGame.
 //
 // A floor that cannot be built (a template name empty or unknown, too few floors in the row,
@@ -35,6 +37,7 @@
 
 #include "battle/floor/DoorDirection.h"
 #include "battle/run/ChapterType.h"
+#include "core/save/HomeDat.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
@@ -125,6 +128,9 @@ private:
     eng::Routine BuildFloor();
     eng::Routine ChangeRoom(eng::ObjectPtr<EMiniMapItem> p_target);
     eng::Routine FirstRoomExtras();
+    // A raid room: cabin roomIndex of the hand-off laid out on the room's grid (an empty cabin
+    // past the home's list); false (run ended) for a room without a grid.
+    bool LayOutCabin(Level& p_level);
     // Ends the run when a floor cannot be built; false is returned for the routine to stop.
     bool Fail(const std::string& why);
     void ShowCurtain(bool p_show);
@@ -147,5 +153,6 @@ private:
     float _maxY_miniMap = 0.f;
     bool _r = false;
     ChapterType _chapterType = ChapterType::Normal;
+    std::vector<HomeLayoutDats> _emptyCabin;
     static inline eng::ObjectPtr<EMiniMapMgr> _instance;
 };

@@ -507,12 +507,19 @@ void Level::CreateEnemy(const HomeLayoutDat& p_itemDat, const eng::Vector3& posi
 }
 
 eng::Routine Level::HomeMonster(int p_itemId, int p_lv, eng::Vector3 position) {
+    // A received home may name what this game does not know: that monster is left out and the
+    // raid goes on (the core still holds the cabin).
     const HomeEditorItemConfig* item = ConfigLoadMgr::homeEditorConfigMgr.GetData(p_itemId);
     if (!item) {
-        BadData("Level: home item " + std::to_string(p_itemId) + " has no HomeEditorItemConfig row");
+        eng::Log::Error("Level: home item ", p_itemId, " has no HomeEditorItemConfig row; its monster is skipped");
         co_return;
     }
     const std::string enemyId = item->inGameID;
+    if (!ConfigLoadMgr::enemyConfigMgr.GetData(enemyId)) {
+        eng::Log::Error("Level: home item ", p_itemId, " names enemy '", enemyId,
+                        "', which has no EnemyConfig row; its monster is skipped");
+        co_return;
+    }
     refreshing = true;
     if (EffectManager* effects = EffectManager::Instance())
         effects->Play("MagicBuffBlue", position + eng::Vector3(0.f, 0.3f, 0.f));

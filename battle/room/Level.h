@@ -134,7 +134,8 @@ public:
     // Once per room: the cabin core (enemy "53") at the upper entry, at the raided home's level.
     void CreateSupply05();
     // One grid monster: "MagicBuffBlue" 0.3 above `position`, 0.1 s later the enemy of the item's
-    // inGameID there, at the item's level.
+    // inGameID there, at the item's level. An item without a HomeEditorItemConfig row, or whose
+    // inGameID has no EnemyConfig row, is logged and skipped (the raid goes on).
     void CreateEnemy(const HomeLayoutDat& p_itemDat, const eng::Vector3& position);
     const std::vector<eng::ObjectPtr<eng::GameObject>>& smokes() const { return _smokes; }
 

@@ -215,11 +215,7 @@ void RegisterRoomTemplates() {
         g->AddComponent<PersonPos>();
         return g;
     });
-    Resources::RegisterTemplate("Room/HomeGrid", [] {
-        GameObject* g = GameObject::Create("HomeGrid");
-        g->AddComponent<HomeEditorLayout>();
-        return g;
-    });
+    Resources::RegisterTemplate("Room/HomeGrid", HomeEditorLayout::CreateGrid);
     Resources::RegisterTemplate("Room/EquipGirl", Character<EquipGirl>("EquipGirl", 1.5f));
     Resources::RegisterTemplate("Enemy/Devil", Character<Devil>("Devil", 1.5f));
     Resources::RegisterTemplate("Enemy/Grandmaster", Character<Grandmaster>("Grandmaster", 1.5f));

@@ -1,6 +1,12 @@
 #include "battle/run/GameMgr.h"
 
 #include "battle/floor/EMiniMapMgr.h"
+#include "battle/floor/EMiniMapItem.h"
+#include "battle/room/Level.h"
+#include "battle/room/MapMgr.h"
+#include "home/HomeEditorLayout.h"
+#include "core/effects/EffectManager.h"
+#include "core/events/WaitForSecondsM.h"
 #include "battle/run/GameCamera.h"
 #include "core/app/Global.h"
 #include "core/config/ConfigLoadMgr.h"
@@ -13,8 +19,9 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/time/Routine.h"
 #include "menus/UIWorld.h"
-#include "online/PvpMgr.h"
+#include "online/pvp/PvpMgr.h"
 #include "online/SDKEventMgr.h"
 #include "player/hero/PersonController.h"
 #include "player/pvp/VirtualPersonController.h"
@@ -44,6 +51,7 @@ void SendAnalytics(int index) {
 
 void GameMgr::Awake() {
     _instance = this;
+    RegisterInvoke("DelayPassHomeLevel", &GameMgr::DelayPassHomeLevel);
     ClearVirtualPlayer();
 }
 
@@ -127,6 +135,92 @@ void GameMgr::PassGame() {
     }
 
     ShowPanel(&UIObject::panel_uisettlement, true);
+}
+
+void GameMgr::PassHomeLevel() {
+    if (inTheSettlement) return;
+    inTheSettlement = true;
+    StartCoroutine(HomePassEffect());
+    if (EMiniMapMgr* floors = EMiniMapMgr::Instance())
+        if (EMiniMapItem* item = floors->miniMapItem())
+            if (Level* room = item->levelDat.get()) room->RemoveAllEnemy();
+    CancelInvoke("DelayPassHomeLevel");
+    Invoke("DelayPassHomeLevel", 2.f);
+}
+
+eng::Routine GameMgr::HomePassEffect() {
+    for (int i = 0; i < 15; ++i) {
+        EMiniMapMgr* floors = EMiniMapMgr::Instance();
+        EMiniMapItem* item = floors ? floors->miniMapItem() : nullptr;
+        Level* room = item ? item->levelDat.get() : nullptr;
+        if (room)
+            if (EffectManager* fx = EffectManager::Instance()) {
+                const int a = eng::Random::Range(-4, 4);
+                const int b = eng::Random::Range(-8, 8);
+                fx->Play("SpikyExplosionFire_big",
+                         room->transform().position() +
+                             eng::Vector3(static_cast<float>(a), 0.1f, static_cast<float>(b)));
+            }
+        co_await WaitForSecondsM::seconds_0_2_0;
+    }
+}
+
+void GameMgr::DelayPassHomeLevel() {
+    combatResult = CombatResults::Win;
+    PassGame();
+}
+
+void GameMgr::StartEditorHome() {
+    ShowPanel(&UIObject::panel_uimain, false);
+    ShowPanel(&UIObject::panel_uihomeeditor, true);
+    chapterType = ChapterType::HomeEditor;
+    if (GameDataMgr* dataMgr = GameDataMgr::Instance()) {
+        currentHomeDats = dataMgr->gameData.homeDats;
+        currentHomeLv = dataMgr->gameData.homeLv();
+    }
+    StartCoroutine(EnterEditorHomeScene());
+}
+
+void GameMgr::StartPreviewHome(std::vector<HomeDat> p_dat, int p_homeLv) {
+    ShowPanel(&UIObject::panel_uirank, false);
+    ShowPanel(&UIObject::panel_uimain, false);
+    ShowPanel(&UIObject::panel_uihomerankpreview, true);
+    currentHomeDats = std::move(p_dat);
+    chapterType = ChapterType::HomeEditor;
+    currentHomeLv = p_homeLv;
+    StartCoroutine(EnterEditorHomeScene());
+}
+
+eng::Routine GameMgr::EnterEditorHomeScene() {
+    auto curtain = [](bool show) {
+        if (UIMgr* ui = UIMgr::Instance(); ui && ui->blackBan) ui->blackBan->SetBool("show", show);
+    };
+    curtain(true);
+    co_await eng::WaitForSecondsRealtime(kEditorCurtainSeconds);
+    if (Global* global = Global::Instance()) global->LoadScene();
+    co_await WaitForSecondsM::seconds_0_2_0;
+
+    MapMgr* maps = MapMgr::Instance();
+    homeEditorLevel = maps ? maps->Load(kEditorRoom) : nullptr;
+    eng::ObjectPtr<Level> room = homeEditorLevel;
+    if (!room) {
+        curtain(false);
+        EndRunOnBadData(std::string("GameMgr: the home editor room ") + kEditorRoom + " cannot be built");
+        co_return;
+    }
+    // The room finds its grid when it starts (the frame after the build); a room file without
+    // one would keep the curtain up for ever, so the wait gives up after a second of frames.
+    int frames = 0;
+    co_await eng::WaitUntil([room, &frames] { return !room || room->editorLayout || ++frames > 60; });
+    if (!room || !room->editorLayout) {
+        curtain(false);
+        EndRunOnBadData(std::string("GameMgr: the home editor room ") + kEditorRoom + " has no cabin grid");
+        co_return;
+    }
+    if (currentHomeDats.empty()) currentHomeDats.emplace_back();
+    room->editorLayout->SetMapDat(currentHomeDats[0].dat, 0);
+    if (GameCamera* camera = GameCamera::Instance()) camera->ResetPosition(room.get());
+    curtain(false);
 }
 
 void GameMgr::PvpEnd() {

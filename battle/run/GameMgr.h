@@ -95,6 +95,28 @@ public:
     void PassGame();
     // A ranked match is over: the ranked settlement.
     void PvpEnd();
+    // A home raid is won (the core of its last cabin is destroyed): inTheSettlement; 15
+    // explosions "SpikyExplosionFire_big" round the current room, 0.2 s apart, the first at once;
+    // every enemy of the room removed (no levelEnd); 2 s later ("DelayPassHomeLevel")
+    // combatResult Win and PassGame. Ignored while a settlement is already under way.
+    void PassHomeLevel();
+    eng::Routine HomePassEffect();
+    void DelayPassHomeLevel();
+    // ---- the home editor scene (kind HomeEditor, no run: no run event is raised) ----
+    static constexpr const char* kEditorRoom = "map_jiayuan_01";
+    static constexpr float kEditorCurtainSeconds = 0.3f;  // real time
+    // The editor on the player's own homes: panel_uimain hidden, panel_uihomeeditor shown, kind
+    // HomeEditor, currentHomeDats / currentHomeLv the player's homeDats / homeLv, then the scene.
+    void StartEditorHome();
+    // A read-only preview of another player's homes (already checked by the caller):
+    // panel_uirank and panel_uimain hidden, panel_uihomerankpreview shown, then the scene.
+    void StartPreviewHome(std::vector<HomeDat> p_dat, int p_homeLv);
+    // The curtain; 0.3 s of real time; the empty scene; 0.2 s of game time; the editor room
+    // loaded as homeEditorLevel; once it has found its grid, cabin 0 of currentHomeDats laid out
+    // on it (an empty list gets one empty cabin first); the camera snapped to the room; the
+    // curtain down. A room that cannot be built or has no grid returns to the main menu.
+    eng::Routine EnterEditorHomeScene();
+
     // Fills the four participant records for a ranked match (before StartGame).
     void SetVirtualPlayerDat();
     // A uniformly drawn skin of the role (its default skin, logged, when it has none).

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "battle/floor/EMiniMapMgr.h"
+#include "battle/pvp/ScoreBar_tower.h"
 #include "battle/run/GameMgr.h"
+#include "battle_ui/qte/UIQTE.h"
 #include "core/ui/UiWidgets.h"
 #include "core/audio/AudioMgr.h"
 #include "core/config/ConfigLoadMgr.h"
@@ -97,6 +99,7 @@ void UIGame::Build() {
         eng::GameObject* b = Rect(bars->transform(), "ScoreBar" + std::to_string(i), {880.f, 34.f},
                                   {0.f, 66.f - 44.f * static_cast<float>(i)});
         Picture(*b, {0.2f, 0.2f, 0.25f, 0.8f});
+        ScoreBar_tower::Build(*b, i);  // row 0 the hero, rows 1-3 the opponents
         scoreBars.emplace_back(b);
     }
     eng::GameObject* scorePos = Rect(root, "scorePos_pvp", {10.f, 10.f}, {0.f, -400.f}, kTop);
@@ -105,6 +108,7 @@ void UIGame::Build() {
     Label(*score, 50, eng::TextAnchor::MiddleCenter, {1.f, 0.9f, 0.2f, 1.f}, "+5");
     objScore_pvp = score;
     objQTE = Rect(root, "objQTE", {600.f, 300.f}, {0.f, -200.f}, {0.5f, 0.5f}, false);
+    UIQTE::Build(*objQTE);
 }
 
 // ---------------------------------------------------------------- lifecycle

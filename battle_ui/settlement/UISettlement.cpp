@@ -1,9 +1,14 @@
 #include "battle_ui/settlement/UISettlement.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/floor/EMiniMapMgr.h"
 #include "battle/run/GameMgr.h"
+#include "battle_ui/settlement/EHomeGradeShow.h"
+#include "core/config/ConfigLoadMgr.h"
+#include "home/HomeInfo.h"
+#include "online/ServerMgr.h"
 #include "core/ui/UiWidgets.h"
 #include "core/app/Global.h"
 #include "core/audio/AudioMgr.h"
@@ -28,6 +33,11 @@
 namespace {
 constexpr int kChapterWord = 313;
 constexpr int kOtherRunWord = 169;
+constexpr int kEnergyBall = 1019;
+constexpr int kEnergyTodayLimit = 99;  // energy balls are won while the day's count is at most this
+constexpr int kEquipTodayLimit = 4;    // equipment is won while the day's count is at most this
+constexpr int kWinHomeExp = 8;
+constexpr int kLossHomeExp = 4;
 }  // namespace
 
 void UISettlement::Awake() {
@@ -47,6 +57,19 @@ void UISettlement::BuildTree() {
     Picture(*objWin, {0.2f, 0.7f, 0.3f, 1.f});
     objFail = Rect(objHome->transform(), "ObjFail", {200.f, 100.f}, {200.f, 0.f});
     Picture(*objFail, {0.7f, 0.2f, 0.2f, 1.f});
+    // The home-level bar of a raid.
+    eng::GameObject* homeGrade = Rect(objHome->transform(), "EHomeGrade", {700.f, 50.f}, {0.f, -90.f});
+    Picture(*homeGrade, {0.2f, 0.2f, 0.25f, 1.f});
+    auto* homeBar = Picture(*Rect(homeGrade->transform(), "Bar", {700.f, 50.f}), {0.95f, 0.6f, 0.2f, 1.f});
+    homeBar->set_type(eng::ImageType::Filled);
+    homeBar->set_fillMethod(eng::FillMethod::Horizontal);
+    homeBar->set_fillAmount(0.f);
+    auto* homeLvText = Label(*Rect(homeGrade->transform(), "TextLv", {100.f, 50.f}, {-410.f, 0.f}), 40);
+    auto* homeGradeShow = homeGrade->AddComponent<EHomeGradeShow>();
+    homeGradeShow->bar = homeBar;
+    homeGradeShow->textLv = homeLvText;
+    eHomeGrade = homeGradeShow;
+
     eng::GameObject* floorRow = Rect(transform(), "Floor", {600.f, 80.f}, {0.f, 400.f});
     Label(*Rect(floorRow->transform(), "Label", {300.f, 80.f}, {-120.f, 0.f}), 44, eng::TextAnchor::MiddleRight)
         ->set_text(WordTranslation::GetWord(2116));
@@ -86,6 +109,51 @@ void UISettlement::AddGoods(int p_id, int p_count) {
             return;
         }
     if (p_count > 0) _goodsList.emplace_back(p_id, p_count);
+}
+
+int UISettlement::RaidEnergy(const HomeInfo& p_home) {
+    const ExpConfig* row = ConfigLoadMgr::expConfigMgr.GetData(p_home.homeLv);
+    if (!row) eng::Log::Error("UISettlement: no ExpConfig row for the raided home level ", p_home.homeLv);
+    const int limit = row ? row->editItemLimit_total : 0;
+    return std::max(1, GameDataMgr::HomeItemCountInMap(p_home.homeDats) + p_home.homeLv - limit);
+}
+
+void UISettlement::RaidSteps(GameMgr& game, GameData& data) {
+    auto show = [](const eng::ObjectPtr<eng::GameObject>& o, bool on) {
+        if (o) o->SetActive(on);
+    };
+    show(objWin, false);
+    show(objFail, false);
+    const bool won = game.combatResult == CombatResults::Win;
+    show(won ? objWin : objFail, true);
+    if (game.isHomeTest) return;
+
+    PersonController* hero = game.player1_controller.get();
+    const HomeInfo* other = game.currentHome_other ? &*game.currentHome_other : nullptr;
+    if (won) {
+        if (data.getEquip_today_home <= kEquipTodayLimit) {
+            // A raid chapter that plans no equipment has nothing to take; the day's count stays.
+            if (hero && !hero->willEquips.empty()) {
+                AddGoods(hero->willEquips[0], 1);
+                data.getEquip_today_home += 1;
+            }
+        }
+        const int n = other ? RaidEnergy(*other) : 1;
+        if (data.getEnergy_today <= kEnergyTodayLimit) {
+            AddGoods(kEnergyBall, n);
+            data.getEnergy_today += n;
+        }
+    } else if (data.getEnergy_today <= kEnergyTodayLimit) {
+        AddGoods(kEnergyBall, 1);
+        data.getEnergy_today += 1;
+    }
+    if (eHomeGrade) eHomeGrade->HomeExpAdd(won ? kWinHomeExp : kLossHomeExp);
+
+    if (!other) {
+        eng::Log::Error("UISettlement: a raid without the raided home; no raid log is sent");
+        return;
+    }
+    if (ServerMgr* server = ServerMgr::Instance()) server->UpLoadHomeLog(other->playerId, other->nickname, won ? 0 : 1);
 }
 
 bool UISettlement::RecordNormalRun(GameData& data, int chapter, int floor) {
@@ -129,9 +197,12 @@ void UISettlement::Build() {
     }
     // 5.
     for (const auto& [id, count] : game->getHomeEles) AddGoods(id, count);
-    // 6. (the home raid's own rewards come with the raid settlement)
+    // 6.
     const bool home = game->chapterType == ChapterType::Home;
-    if (!home && eGrade && game->chapterConfig()) eGrade->UserExpAdd(game->chapterConfig()->exp);
+    if (home)
+        RaidSteps(*game, data);
+    else if (eGrade && game->chapterConfig())
+        eGrade->UserExpAdd(game->chapterConfig()->exp);
     // 7.-8.
     const int floor = EMiniMapMgr::Instance() ? EMiniMapMgr::Instance()->floor() : 1;
     if (textFloor) textFloor->set_text(std::to_string(floor));

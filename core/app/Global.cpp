@@ -209,6 +209,8 @@ eng::Routine Global::LoadMain() {
             if (UIMgr* ui = UIMgr::Instance(); ui && ui->ui.panel_uigiftshop) ui->ui.panel_uigiftshop->SetActive(true);
         }
     }
+    // A test raid of one's own home goes back to the editor.
+    if (game && game->isHomeTest && kind == ChapterType::Home) game->StartEditorHome();
     UIHome* home = UIHome::Instance();
     if (data && kind == ChapterType::Home && home && home->newSeaAni) {
         data->gameData.set_homeLv(data->gameData.homeLv() - 1);

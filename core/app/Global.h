@@ -137,8 +137,7 @@ private:
     //  12. the music "backgroundmusic";
     //  13. above player level 8 a roll 0..99: below 50 an interstitial, else in a Normal run
     //      kind (a ranked return counts) the gift shop;
-    //  14. after a test raid of one's own home the home editor reopens here once the game has
-    //      the editor;
+    //  14. after a test raid of one's own home the home editor reopens (GameMgr.StartEditorHome);
     //  15. after a home raid while the home page's newSeaAni is set: homeLv - 1 on the field
     //      and GameDataMgr.eventUserExp.
     // Both waits are real time, so it runs even when a modal panel had stopped the game.

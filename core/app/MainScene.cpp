@@ -30,9 +30,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "menus/offline/OfflineEarnings.h"
-#include "online/PvpMgr.h"
+#include "online/pvp/PvpMgr.h"
 #include "online/RewardedVideoMgr.h"
 #include "online/SDKEventMgr.h"
+#include "online/SdkWrappers.h"
 #include "online/ServerMgr.h"
 
 namespace {
@@ -156,6 +157,7 @@ eng::GameObject* BuildAppRoot() {
     root->AddComponent<TimeUpdate>();
     eng::Transform& t = root->transform();
 
+    AddSdkWrappers(t);
     auto* sdk = eng::GameObject::Create("SDKEventMgr", &t)->AddComponent<SDKEventMgr>();
     eng::GameObject* data = eng::GameObject::Create("GameDataMgr", &t);
     data->AddComponent<GameDataMgr>()->sdkEvent = sdk;

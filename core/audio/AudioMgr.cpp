@@ -43,7 +43,7 @@ void AudioMgr::DropGone(Players& players) {
 void AudioMgr::Play(std::string_view name, eng::GameObject* emitter, float volume) {
     auto counted = _audioCount.find(name);
     if (counted == _audioCount.end()) counted = _audioCount.emplace(std::string(name), Players()).first;
-    if (AudioSwitch() != 0) return;
+    if (AudioSwitch() != 0 || _effectsMute) return;
 
     // Players made under an emitter that is gone since leave the lists.
     DropGone(counted->second);

@@ -45,6 +45,9 @@ public:
     int AudioSwitch() const;
     void set_AudioSwitch(int value);
     void set_BgMusicMute(bool mute);
+    // Mutes one-shot sounds in memory only (while a video plays); the stored switch is untouched.
+    void set_EffectsMute(bool mute) { _effectsMute = mute; }
+    bool EffectsMute() const { return _effectsMute; }
     void set_Volume(float volume);
 
     // Takes a player back into the pool of its name.
@@ -63,6 +66,7 @@ private:
     static void DropGone(Players& players);
 
     bool _duplicate = false;
+    bool _effectsMute = false;
     eng::ObjectPtr<eng::AudioSource> _mSource;
     eng::Transform* _transform = nullptr;
     std::map<std::string, Players, std::less<>> _audioCount;

@@ -1,5 +1,6 @@
 #include "core/config/ConfigLoadMgr.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/codec/Text.h"
@@ -31,12 +32,13 @@ void ConfigLoadMgr::Reset() {
 
 eng::Result<std::shared_ptr<pugi::xml_document>> ConfigLoadMgr::ReadDocument(const std::string& tableName) {
     using Out = eng::Result<std::shared_ptr<pugi::xml_document>>;
-    const auto text = eng::Resources::LoadText("Config/" + tableName);
+    auto text = eng::Resources::LoadText("Config/" + tableName);
     std::string error;
     if (!text) {
         error = "Config/" + tableName + " is missing or cannot be read";
     } else {
-        auto doc = eng::ParseXml(*text);
+        // Parsed where it was read: the document holds the text.
+        auto doc = eng::ParseXmlInPlace(std::move(*text));
         if (doc) return doc;
         error = "Config/" + tableName + " is not well-formed XML: " + doc.error();
     }
@@ -49,13 +51,37 @@ bool ConfigLoadMgr::IsRow(const pugi::xml_node& node, const char* tableName) {
 }
 
 namespace {
-const char* AttrText(const pugi::xml_node& row, const char* attr, std::string& error) {
-    const pugi::xml_attribute a = row.attribute(attr);
-    if (!a) {
-        error = std::string("attribute ") + attr + " is missing";
-        return nullptr;
+// strcmp(a, b) == 0 for the short names of attributes, inline.
+bool SameName(const char* a, const char* b) {
+    while (*a && *a == *b) ++a, ++b;
+    return *a == *b;
+}
+}  // namespace
+
+void ConfigLoadMgr::GatherAttributes(const pugi::xml_node& row, const std::vector<const char*>& names,
+                                     std::vector<const char*>& values) {
+    std::fill(values.begin(), values.end(), nullptr);
+    const size_t n = names.size();
+    if (n == 0) return;
+    // Files list the attributes in field order as a rule, so the search starts after the last match.
+    size_t next = 0;
+    for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute()) {
+        const char* name = a.name();
+        for (size_t k = 0; k < n; ++k) {
+            const size_t i = next + k < n ? next + k : next + k - n;
+            if (!SameName(names[i], name)) continue;
+            if (!values[i]) values[i] = a.value();
+            next = i + 1 < n ? i + 1 : 0;
+            break;
+        }
     }
-    return a.value();
+}
+
+namespace {
+bool Present(const char* text, const char* attr, std::string& error) {
+    if (text) return true;
+    error = std::string("attribute ") + attr + " is missing";
+    return false;
 }
 
 template <class R>
@@ -69,24 +95,20 @@ bool Take(const R& parsed, const char* attr, auto& out, std::string& error) {
 }
 }  // namespace
 
-bool ConfigLoadMgr::ReadField(const pugi::xml_node& row, const char* attr, int& out, std::string& error) {
-    const char* text = AttrText(row, attr, error);
-    return text && Take(eng::ParseInt(text), attr, out, error);
+bool ConfigLoadMgr::ReadField(const char* text, const char* attr, int& out, std::string& error) {
+    return Present(text, attr, error) && Take(eng::ParseInt(text), attr, out, error);
 }
 
-bool ConfigLoadMgr::ReadField(const pugi::xml_node& row, const char* attr, int64_t& out, std::string& error) {
-    const char* text = AttrText(row, attr, error);
-    return text && Take(eng::ParseInt64(text), attr, out, error);
+bool ConfigLoadMgr::ReadField(const char* text, const char* attr, int64_t& out, std::string& error) {
+    return Present(text, attr, error) && Take(eng::ParseInt64(text), attr, out, error);
 }
 
-bool ConfigLoadMgr::ReadField(const pugi::xml_node& row, const char* attr, float& out, std::string& error) {
-    const char* text = AttrText(row, attr, error);
-    return text && Take(eng::ParseFloat(text), attr, out, error);
+bool ConfigLoadMgr::ReadField(const char* text, const char* attr, float& out, std::string& error) {
+    return Present(text, attr, error) && Take(eng::ParseFloat(text), attr, out, error);
 }
 
-bool ConfigLoadMgr::ReadField(const pugi::xml_node& row, const char* attr, std::string& out, std::string& error) {
-    const char* text = AttrText(row, attr, error);
-    if (!text) return false;
+bool ConfigLoadMgr::ReadField(const char* text, const char* attr, std::string& out, std::string& error) {
+    if (!Present(text, attr, error)) return false;
     out = text;
     return true;
 }

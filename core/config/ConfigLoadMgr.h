@@ -80,11 +80,19 @@ private:
     // The parsed file, or an error after logging the unreadable-file line.
     static eng::Result<std::shared_ptr<pugi::xml_document>> ReadDocument(const std::string& tableName);
     static bool IsRow(const pugi::xml_node& node, const char* tableName);
-    // Fills one field from its attribute; on failure sets `error` and answers false.
-    static bool ReadField(const pugi::xml_node& row, const char* attr, int& out, std::string& error);
-    static bool ReadField(const pugi::xml_node& row, const char* attr, int64_t& out, std::string& error);
-    static bool ReadField(const pugi::xml_node& row, const char* attr, float& out, std::string& error);
-    static bool ReadField(const pugi::xml_node& row, const char* attr, std::string& out, std::string& error);
+    // Attribute names of a row type, in Fields order.
+    template <class T>
+    static const std::vector<const char*>& FieldNames();
+    // Points values[i] at the text of the row's first attribute named names[i] (nullptr when it
+    // has none), in one walk over the row's attributes.
+    static void GatherAttributes(const pugi::xml_node& row, const std::vector<const char*>& names,
+                                 std::vector<const char*>& values);
+    // Fills one field from its attribute's text (nullptr: missing); on failure sets `error`
+    // and answers false.
+    static bool ReadField(const char* text, const char* attr, int& out, std::string& error);
+    static bool ReadField(const char* text, const char* attr, int64_t& out, std::string& error);
+    static bool ReadField(const char* text, const char* attr, float& out, std::string& error);
+    static bool ReadField(const char* text, const char* attr, std::string& out, std::string& error);
     static void LogBadRow(const char* tableName, const std::string& error);
 
     static inline std::string _failedTable;
@@ -92,19 +100,40 @@ private:
 };
 
 template <class T>
+const std::vector<const char*>& ConfigLoadMgr::FieldNames() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> n;
+        T::Fields([&]<class V>(const char* attr, V T::*) {
+            n.push_back(attr);
+            return true;
+        });
+        return n;
+    }();
+    return names;
+}
+
+template <class T>
 eng::Result<std::vector<T>> ConfigLoadMgr::Load() {
     using Out = eng::Result<std::vector<T>>;
     auto doc = ReadDocument(T::kTableName);
     if (!doc) return Out::Fail(doc.error());
+    const std::vector<const char*>& names = FieldNames<T>();
+    std::vector<const char*> values(names.size());
+    const pugi::xml_node root = (*doc)->document_element();
     std::vector<T> rows;
+    size_t count = 0;
+    for (pugi::xml_node node : root.children()) count += IsRow(node, T::kTableName) ? 1 : 0;
+    rows.reserve(count);
     int index = 0;
-    for (pugi::xml_node node : (*doc)->document_element().children()) {
+    for (pugi::xml_node node : root.children()) {
         if (!IsRow(node, T::kTableName)) continue;
         ++index;
+        GatherAttributes(node, names, values);
         T row;
         std::string error;
+        size_t field = 0;
         const bool ok = T::Fields([&]<class V>(const char* attr, V T::*member) {
-            if (ReadField(node, attr, row.*member, error)) return true;
+            if (ReadField(values[field++], attr, row.*member, error)) return true;
             error = "row " + std::to_string(index) + ": " + error;
             return false;
         });

@@ -77,6 +77,9 @@ void GameDataMgr::DatCalc() {
         d.set_upgradeMaterial_weapon(1);
     }
 
+    // A preview saved by chance leaves no unowned hero or skin selected.
+    DropUnownedSelection();
+
     // 9. The reward track is open to every player on both rows: a record of another track
     // version starts this one at day 1.
     if (d.giftRollVersion_purchased != Global::giftRollVersion) {
@@ -153,5 +156,14 @@ void GameDataMgr::DrawTasks() {
         const int pick = eng::Random::Range(0, static_cast<int>(ids.size()));
         slot = ids[static_cast<size_t>(pick)];
         ids.erase(ids.begin() + pick);
+    }
+}
+
+void GameDataMgr::DropUnownedSelection() {
+    GameData& d = gameData;
+    if (d.roleID() != 0 && !HadHero(d.roleID())) d.set_roleID(0);
+    for (size_t hero = 0; hero < d._roleSkinInUse.size(); ++hero) {
+        const int defaultSkin = static_cast<int>(hero) * 100;
+        if (!HadSkin(d._roleSkinInUse[hero]) && HadSkin(defaultSkin)) d._roleSkinInUse[hero] = defaultSkin;
     }
 }

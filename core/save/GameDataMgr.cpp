@@ -17,8 +17,8 @@
 #include "engine/platform/Paths.h"
 #include "menus/ETicketShow.h"
 #include "menus/UIMain.h"
-#include "menus/UINewHeroPrompt.h"
-#include "menus/UIWeapon.h"
+#include "menus/heroes/UINewHeroPrompt.h"
+#include "menus/equip/UIWeapon.h"
 #include "menus/UIWorld.h"
 #include "online/SDKEventMgr.h"
 #include "online/ServerMgr.h"
@@ -496,4 +496,5 @@ void GameDataMgr::Load() {
     std::string password = std::move(gameData.account_password);
     gameData = std::move(loaded).value();
     if (gameData.account_password.empty()) gameData.account_password = std::move(password);
+    DropUnownedSelection();
 }

@@ -144,6 +144,10 @@ public:
     void DatCalc();
     // Replaces the record with the local file's, when there is one.
     void Load();
+    // A record saved during a hero or skin preview may hold a hero or a worn skin the player
+    // does not own: loading it (file or server) selects hero 0 instead, and each hero wearing a
+    // skin not owned wears its default (hero x 100) again.
+    void DropUnownedSelection();
     static std::filesystem::path GetDataPath();
 
 private:

@@ -13,7 +13,7 @@ public:
     HomeLayoutDat(int p_id, int p_lv) : id(p_id), lv(p_lv) {}
 };
 
-// The contents of one grid cell, in placing order.
+// The contents of one grid cell, bottom first, top last (a decoration goes to the bottom).
 class HomeLayoutDats {
 public:
     std::vector<HomeLayoutDat> items;

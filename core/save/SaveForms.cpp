@@ -369,6 +369,12 @@ public:
         if (!why.empty()) error = std::string(name) + ": " + why;
     }
 
+    // One value read as a member of type T would be.
+    template <class T>
+    static std::string ReadValue(const Json& j, T& out) {
+        return Read(j, out);
+    }
+
     template <class R>
     static std::string ReadRecord(const Json& j, R& out) {
         if (!j.is_object()) return "not an object";
@@ -531,6 +537,13 @@ std::string SaveForms::ToJson(const LocalSaveDat& data) { return Dump(JsonWriter
 
 eng::Result<LocalSaveDat> SaveForms::LocalSaveDatFromJson(std::string_view json) {
     return FromJsonText<LocalSaveDat>(json);
+}
+
+eng::Result<std::vector<HomeDat>> SaveForms::HomeDatsFromJson(const nlohmann::json& json) {
+    std::vector<HomeDat> homes;
+    std::string why = JsonReader::ReadValue(json, homes);
+    if (!why.empty()) return eng::Result<std::vector<HomeDat>>::Fail("homeDats: " + why);
+    return homes;
 }
 
 std::string SaveForms::DateTimeText(eng::DateTime value) {

@@ -16,6 +16,9 @@
 // length, makes the whole reading fail with an error naming the member.
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/save/GameData.h"
 #include "core/save/LocalSaveDat.h"
@@ -32,6 +35,9 @@ public:
 
     static std::string ToJson(const LocalSaveDat& data);
     static eng::Result<LocalSaveDat> LocalSaveDatFromJson(std::string_view json);
+
+    // A list of cabins in the JSON form (null is none), as the server's home replies carry them.
+    static eng::Result<std::vector<HomeDat>> HomeDatsFromJson(const nlohmann::json& json);
 
     static std::string DateTimeText(eng::DateTime value);
     static eng::Result<eng::DateTime> ParseDateTime(std::string_view text);

@@ -8,7 +8,8 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "menus/UIHero.h"
+#include "menus/heroes/UIHero.h"
+#include "menus/skins/UIHeroSkin.h"
 
 const std::array<UIObject::Field, UIObject::kPanelCount>& UIObject::Fields() {
 #define F(name) Field(#name, &UIObject::name)
@@ -113,6 +114,9 @@ void UIMgr::Awake() {
 }
 
 void UIMgr::ResetLogin() {
+    // A preview open in the cosmetics panel is left first, then the hero panel's.
+    if (UIObject::IsShown(ui.panel_uihero_skin))
+        if (UIHeroSkin* skins = ui.panel_uihero_skin->GetComponent<UIHeroSkin>()) skins->BackCallback();
     if (UIObject::IsShown(ui.panel_uihero))
         if (UIHero* hero = ui.panel_uihero->GetComponent<UIHero>()) hero->BtBackCallback();
     for (const UIObject::Panel& panel : uiPool)

@@ -59,8 +59,9 @@ public:
     // The panels activated once when the UI root is created, in this order.
     static const std::array<UIObject::Panel UIObject::*, 20>& StartupPanels();
 
-    // Back to the login state: leaves the hero panel through its back button when it is open,
-    // hides every panel, then shows the main menu and the logo screen.
+    // Back to the login state: leaves the cosmetics panel, then the hero panel, through their
+    // back operations when they are open (so no preview outlives it), hides every panel, then
+    // shows the main menu and the logo screen.
     void ResetLogin();
     // The pointer is over a UI element.
     bool ClickOnUI() const;

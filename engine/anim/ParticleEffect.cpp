@@ -19,18 +19,29 @@ void ParticleEffect::StopSelf() {
     time_ = 0.f;
 }
 
+// Playing and stopping run no callback, so the hierarchy is walked in place (no list is made:
+// effects are played and stopped every frame in a battle).
 void ParticleEffect::Play(bool withChildren) {
     PlaySelf();
     if (!withChildren) return;
-    for (Transform* child : transform().children())
-        for (ParticleEffect* p : child->gameObject().GetComponentsInChildren<ParticleEffect>(false)) p->PlaySelf();
+    auto playUnder = [](const GameObject& g, auto& recurse) -> void {
+        if (!g.activeInHierarchy()) return;
+        for (const auto& c : g.components())
+            if (auto* p = dynamic_cast<ParticleEffect*>(c.get())) p->PlaySelf();
+        for (const Transform* child : g.transform().children()) recurse(child->gameObject(), recurse);
+    };
+    for (const Transform* child : transform().children()) playUnder(child->gameObject(), playUnder);
 }
 
 void ParticleEffect::Stop(bool withChildren) {
     StopSelf();
     if (!withChildren) return;
-    for (ParticleEffect* p : gameObject().GetComponentsInChildren<ParticleEffect>(true))
-        if (p != this) p->StopSelf();
+    auto stopUnder = [this](const GameObject& g, auto& recurse) -> void {
+        for (const auto& c : g.components())
+            if (auto* p = dynamic_cast<ParticleEffect*>(c.get()); p && p != this) p->StopSelf();
+        for (const Transform* child : g.transform().children()) recurse(child->gameObject(), recurse);
+    };
+    stopUnder(gameObject(), stopUnder);
 }
 
 void ParticleEffect::OnEnable() {

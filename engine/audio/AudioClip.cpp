@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/codec/Json.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Paths.h"
 #include "engine/scene/Resources.h"
 
 namespace eng {
@@ -55,10 +56,16 @@ void AudioService::ReadManifest() {
             continue;
         }
         AudioClip clip{e["name"].get<std::string>(), e["length"].get<float>(),
-                       e.contains("file") ? e["file"].get<std::string>() : std::string()};
+                       e.contains("file") ? e["file"].get<std::string>() : std::string(), std::string()};
         if (clips_.count(clip.name)) {
             Log::Error("Audio: clip '", clip.name, "' is listed twice in resources/Audio/clips.json; the first is kept");
             continue;
+        }
+        if (clip.file.empty()) {
+            const std::filesystem::path dir = Paths::ResourcesDir() / "Audio";
+            for (const char* ext : {".wav", ".ogg"})
+                if (clip.file.empty() && Paths::Exists(dir / (clip.name + ext))) clip.file = clip.name + ext;
+            if (clip.file.empty() && Paths::Exists(dir / (clip.name + ".sfx"))) clip.recipe = clip.name + ".sfx";
         }
         std::string key = clip.name;
         clips_.emplace(std::move(key), std::move(clip));
@@ -69,13 +76,14 @@ Result<const AudioClip*> AudioService::Load(std::string_view path) {
     if (!read_) ReadManifest();
     std::string error;
     if (!path.starts_with(kPrefix) || path.size() == kPrefix.size()) {
-        error = "'" + std::string(path) + "' is not an audio clip path (\"Audio/\" and a clip name)";
+        // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict on "..." + std::string.
+        error.append("'").append(path).append("' is not an audio clip path (\"Audio/\" and a clip name)");
     } else if (!manifestError_.empty()) {
-        error = "audio clip '" + std::string(path) + "' cannot be loaded: " + manifestError_;
+        error.append("audio clip '").append(path).append("' cannot be loaded: ").append(manifestError_);
     } else {
         auto it = clips_.find(path.substr(kPrefix.size()));
         if (it != clips_.end()) return &it->second;
-        error = "no audio clip at '" + std::string(path) + "'";
+        error.append("no audio clip at '").append(path).append("'");
     }
     Log::Error("Audio: ", error);
     return Result<const AudioClip*>::Fail(std::move(error));

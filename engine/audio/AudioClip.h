@@ -4,8 +4,10 @@
 //
 //   { "clips": [ { "name": "Button_Click_Small", "length": 0.21, "file": "Button_Click_Small.wav" } ] }
 //
-// "file" is optional: the sound file under resources/Audio/ that a window backend plays; the
-// headless build needs only the name and the length.
+// "file" is optional: the sound file under resources/Audio/ that a window backend plays. Without
+// it, a file named after the clip (<name>.wav or <name>.ogg) is taken when there is one, else its
+// recipe <name>.sfx (see SoundRecipe.h), which the backend synthesises. The headless build needs
+// only the name and the length.
 #include <map>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@ struct AudioClip {
     std::string name;
     float length = 0.f;  // seconds
     std::string file;    // may be empty
+    std::string recipe;  // the recipe file under resources/Audio/, used when there is no file
 
     // The clip at "Audio/<name>". A path outside "Audio/", a name the manifest does not list or
     // a missing or broken manifest is an error (logged and returned). The clip lives as long as

@@ -10,13 +10,11 @@ struct StringWriter : pugi::xml_writer {
 
 }  // namespace
 
-Result<std::shared_ptr<pugi::xml_document>> ParseXml(std::string_view text) {
+namespace {
+// The checks both parsers share after pugixml has read the text.
+Result<std::shared_ptr<pugi::xml_document>> Checked(std::shared_ptr<pugi::xml_document> doc,
+                                                    const pugi::xml_parse_result& r) {
     using R = Result<std::shared_ptr<pugi::xml_document>>;
-    auto doc = std::make_shared<pugi::xml_document>();
-    // Fragment mode keeps what stands outside the root element, so that a second root or stray
-    // text (pugixml drops both silently otherwise) is reported instead of accepted.
-    const pugi::xml_parse_result r =
-        doc->load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_fragment, pugi::encoding_utf8);
     if (!r) return R::Fail(std::string("XML: ") + r.description() + " at offset " + std::to_string(r.offset));
     bool haveRoot = false;
     for (pugi::xml_node child : doc->children()) {
@@ -31,6 +29,30 @@ Result<std::shared_ptr<pugi::xml_document>> ParseXml(std::string_view text) {
     }
     if (!haveRoot) return R::Fail("XML: No document element found");
     return doc;
+}
+
+// Fragment mode keeps what stands outside the root element, so that a second root or stray
+// text (pugixml drops both silently otherwise) is reported instead of accepted.
+constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_fragment;
+}  // namespace
+
+Result<std::shared_ptr<pugi::xml_document>> ParseXml(std::string_view text) {
+    auto doc = std::make_shared<pugi::xml_document>();
+    const pugi::xml_parse_result r = doc->load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    return Checked(std::move(doc), r);
+}
+
+Result<std::shared_ptr<pugi::xml_document>> ParseXmlInPlace(std::string text) {
+    struct Owned {
+        std::string text;
+        pugi::xml_document doc;
+    };
+    auto owned = std::make_shared<Owned>();
+    owned->text = std::move(text);
+    std::shared_ptr<pugi::xml_document> doc(owned, &owned->doc);
+    const pugi::xml_parse_result r =
+        doc->load_buffer_inplace(owned->text.data(), owned->text.size(), kParseOptions, pugi::encoding_utf8);
+    return Checked(std::move(doc), r);
 }
 
 std::string XmlToString(const pugi::xml_document& doc, bool withDeclaration) {

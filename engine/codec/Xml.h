@@ -14,6 +14,9 @@ namespace eng {
 // pugixml's description and the byte offset; so is text without exactly one root element, or with
 // text outside it.
 Result<std::shared_ptr<pugi::xml_document>> ParseXml(std::string_view text);
+// The same, parsing `text` where it lies: the document keeps the text and points into it, so
+// no copy of it is made.
+Result<std::shared_ptr<pugi::xml_document>> ParseXmlInPlace(std::string text);
 
 // UTF-8 text indented by two spaces. withDeclaration writes the document's own declaration, or
 // <?xml version="1.0" encoding="utf-8"?> when it has none; without it no declaration is written.

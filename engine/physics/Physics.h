@@ -8,9 +8,11 @@
 //      body moved more than kTeleportDistance in one step, new since the last step, or carrying
 //      a CharacterController is placed without sweeping, and so is one that game code walks along
 //      navigation paths (a collider marked walksNavMesh: the mesh keeps it clear of obstacles);
-//   2. Box2D finds the touching pairs at the new positions; pairs that met only during a move
-//      are added by sweeping each moving body along its path (a fast body passing through a thin
-//      trigger gets both its enter and its exit);
+//   2. the touching pairs at the new positions are found by one sort-and-sweep over every
+//      body's bounds (swept bounds for moving bodies) and judged by Box2D's narrow-phase tests;
+//      pairs that met only during a move are added by sweeping each moving body along its path
+//      (a fast body passing through a thin trigger gets both its enter and its exit). Box2D's
+//      tree holds the static bodies only; queries test moving bodies from the same sorted list;
 //   3. callbacks are delivered over that snapshot, pair by pair in a fixed order. For each pair
 //      both sides are told before the next pair: first the side that moved less in this step
 //      (the struck one), then the striker; on equal movement the solid side first, then the

@@ -29,9 +29,13 @@ struct Body {
     bool hasController = false;
     bool hasSolid = false;
     bool navWalked = false;  // a collider walksNavMesh: its moves are not swept against statics
+    bool sweeps = false;  // moved far enough in this step to be swept for the pairs met on the way
     bool fresh = true;   // not stepped yet: its first step places it
     bool placed = false; // placed in this step rather than swept
     bool badPose = false; // its Transform was not finite at the last step (reported once)
+    // Footprint bounds at the body's place, and over this step's move (the pair search's key).
+    b2AABB box{};
+    b2AABB swept{};
 };
 }  // namespace physics_detail
 
@@ -42,6 +46,34 @@ namespace {
 constexpr float kMinSize = 1e-3f;        // footprints thinner than this take part in nothing
 constexpr float kMaxRayLength = 1.0e4f;  // rays of unbounded length stop here
 constexpr float kWriteBackEpsilon = 1e-4f;
+constexpr float kFar = 1.0e30f;  // bounds of a body without fixtures
+
+bool Overlap(const b2AABB& a, const b2AABB& b) {
+    return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x &&
+           a.lowerBound.y <= b.upperBound.y && b.lowerBound.y <= a.upperBound.y;
+}
+
+// The segment p1 + t·(p2 - p1), 0 <= t <= maxFraction, meets the box (a start inside counts).
+bool SegmentMeets(const b2AABB& box, const b2Vec2& p1, const b2Vec2& p2, float maxFraction) {
+    float t0 = 0.f, t1 = maxFraction;
+    const b2Vec2 d = p2 - p1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float o = axis == 0 ? p1.x : p1.y;
+        const float v = axis == 0 ? d.x : d.y;
+        const float lo = axis == 0 ? box.lowerBound.x : box.lowerBound.y;
+        const float hi = axis == 0 ? box.upperBound.x : box.upperBound.y;
+        if (std::fabs(v) < 1e-12f) {
+            if (o < lo || o > hi) return false;
+            continue;
+        }
+        float a = (lo - o) / v, b = (hi - o) / v;
+        if (a > b) std::swap(a, b);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, b);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
 
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 Body* BodyOf(b2Body* b) { return reinterpret_cast<Body*>(b->GetUserData().pointer); }
@@ -107,11 +139,26 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     std::array<uint32_t, kLayerCount> matrix{};
     std::vector<Pair> pairs;    // touching at the end of the last step, sorted by key
     std::vector<Pair> scratch;  // being collected
+    struct SortKey {
+        uint64_t key;   // ida, idb in signed order
+        uint32_t sub;   // trigger, then fromSweep
+        uint32_t index; // into scratch
+    };
+    std::vector<SortKey> keys;
+    std::vector<Pair> sorted;
     std::vector<Event> events;
     std::vector<b2Fixture*> found;  // query results
     std::vector<Collider*> pending; // registered since the last flush: settings may follow
+    // Every body, kept sorted by the low x of its swept bounds from step to step (nearly sorted
+    // already, so an insertion sort restores it cheaply).
+    std::vector<Body*> order;
+    // Queries walk the sorted part of `order` by x: the first `sortedCount` entries as the last
+    // step left them (bodies made since follow them), with `moverWidth` the widest moving
+    // body's swept bounds. A body changed between steps (orderBroken) makes them walk it all.
+    size_t sortedCount = 0;
+    float moverWidth = 0.f;
+    bool orderBroken = false;
     bool delivering = false;
-    bool refiltered = false;
     // Solid fixtures of static bodies: few, so moving bodies test them without the broad phase.
     std::vector<b2Fixture*> staticSolids;
     bool staticsDirty = false;
@@ -298,7 +345,13 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         body.minExtent = minExtent == std::numeric_limits<float>::max() ? 0.f : minExtent;
         if (isStatic != body.isStatic) {
             body.isStatic = isStatic;
-            body.b2->SetType(isStatic ? b2_staticBody : b2_dynamicBody);
+            if (isStatic) {
+                body.b2->SetType(b2_staticBody);
+                body.b2->SetEnabled(true);
+            } else {
+                body.b2->SetEnabled(false);
+                body.b2->SetType(b2_dynamicBody);
+            }
             staticsDirty = true;
         }
     }
@@ -310,17 +363,26 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         if (!PoseOf(g.transform(), def.position, def.angle)) def.position.SetZero();
         def.fixedRotation = true;
         def.allowSleep = false;
+        // Moving bodies stay out of Box2D's broad phase (the pair search below covers them);
+        // a body turned static is enabled and joins it for rays, overlaps and sweeps.
+        def.enabled = false;
         def.userData.pointer = reinterpret_cast<uintptr_t>(body.get());
         body->object = &g;
         body->layer = LayerIndex(g.layer());
         body->b2 = world.CreateBody(&def);
         body->start = body->target = def.position;
         body->index = bodies.size();
+        order.push_back(body.get());
         bodies.push_back(std::move(body));
         return bodies.back().get();
     }
 
     void DestroyBody(Body& body) {
+        const auto at = std::find(order.begin(), order.end(), &body);
+        if (at != order.end()) {
+            if (static_cast<size_t>(at - order.begin()) < sortedCount) --sortedCount;
+            order.erase(at);
+        }
         world.DestroyBody(body.b2);
         const size_t i = body.index;
         if (i != bodies.size() - 1) {
@@ -330,11 +392,25 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         bodies.pop_back();
     }
 
-    // Refiltered fixtures meet again only through a pair search, which Box2D runs on its own
-    // only after a body moved.
-    void Refilter(Body& body) {
-        for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-        refiltered = true;
+    // Bounds of the body's footprint where Box2D holds it now.
+    static void UpdateBox(Body& body) {
+        const b2Transform& xf = body.b2->GetTransform();
+        bool any = false;
+        for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) {
+            b2AABB a;
+            f->GetShape()->ComputeAABB(&a, xf, 0);
+            if (any)
+                body.box.Combine(a);
+            else
+                body.box = a;
+            any = true;
+        }
+        if (!any) {
+            // Sorts last and overlaps nothing.
+            body.box.lowerBound.Set(kFar, kFar);
+            body.box.upperBound.Set(-kFar, -kFar);
+        }
+        body.swept = body.box;
     }
 
     // Colliders are registered as soon as they wake, usually before their settings are filled
@@ -350,6 +426,9 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 float angle = 0.f;
                 if (PoseOf(c->body_->object->transform(), pos, angle)) c->body_->b2->SetTransform(pos, angle);
             }
+            // Bodies not stepped yet sit after the sorted part; any other moves out of place.
+            if (!c->body_->fresh) orderBroken = true;
+            UpdateBox(*c->body_);
         }
         pending.clear();
     }
@@ -363,10 +442,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
             Body& body = *bp;
             Transform& t = body.object->transform();
             const int layer = LayerIndex(body.object->layer());
-            if (layer != body.layer) {
-                body.layer = layer;
-                Refilter(body);
-            }
+            body.layer = layer;
             bool refresh = false;
             bool isStatic = false;
             bool navWalked = false;
@@ -541,85 +617,213 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         scratch.push_back(p);
     }
 
-    void CollectTouching() {
+    // The pairs touching at the new positions, and those that met only during this step's move,
+    // from one sort-and-sweep over every body's swept bounds. Touching pairs are judged as Box2D
+    // judges its contacts (overlap tests for triggers, manifolds for solids); a body that moved
+    // more than half its smallest extent is also swept along its path against the other side
+    // (moving too, or standing), so a fast body passing through a thin trigger gets its enter and
+    // its exit. Moves against static solids were swept in Sync and are not cast again.
+    void FindPairs() {
         scratch.clear();
-        for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
-            if (!c->IsTouching()) continue;
-            b2Fixture* fa = c->GetFixtureA();
-            b2Fixture* fb = c->GetFixtureB();
-            const bool trigger = fa->IsSensor() || fb->IsSensor();
-            if (trigger) {
-                AddPair(ColliderOf(fa), ColliderOf(fb), true, false, 0, nullptr, nullptr, b2Vec2(0.f, 0.f));
-                continue;
+        moverWidth = 0.f;
+        for (Body* b : order) {
+            UpdateBox(*b);
+            const b2Vec2 d = b->b2->GetPosition() - b->start;
+            b->sweeps = !b->isStatic && !b->placed && d.Length() > 0.5f * b->minExtent &&
+                        b->b2->GetFixtureList() != nullptr;
+            if (b->sweeps) {
+                b2AABB from = b->box;
+                from.lowerBound -= d;
+                from.upperBound -= d;
+                b->swept.Combine(from);
             }
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
-            const int count = std::min(c->GetManifold()->pointCount, 2);
-            AddPair(ColliderOf(fa), ColliderOf(fb), false, false, count, wm.points, wm.separations, wm.normal);
+            if (!b->isStatic && b->b2->GetFixtureList())
+                moverWidth = std::max(moverWidth, b->swept.upperBound.x - b->swept.lowerBound.x);
+        }
+        for (size_t i = 1; i < order.size(); ++i) {
+            Body* b = order[i];
+            const float x = b->swept.lowerBound.x;
+            size_t j = i;
+            for (; j > 0 && order[j - 1]->swept.lowerBound.x > x; --j) order[j] = order[j - 1];
+            order[j] = b;
+        }
+        const size_t n = order.size();
+        for (size_t i = 0; i < n; ++i) {
+            Body& a = *order[i];
+            const b2AABB& sa = a.swept;
+            for (size_t j = i + 1; j < n; ++j) {
+                Body& b = *order[j];
+                const b2AABB& sb = b.swept;
+                if (sb.lowerBound.x > sa.upperBound.x) break;
+                if (sb.lowerBound.y > sa.upperBound.y || sa.lowerBound.y > sb.upperBound.y) continue;
+                if (a.isStatic && b.isStatic) continue;
+                if (!Collide(a.layer, b.layer)) continue;
+                PairBodies(a, b);
+            }
+        }
+        sortedCount = n;
+        orderBroken = false;
+    }
+
+    // Calls f(body) for the moving bodies whose bounds may reach into x in [xmin, xmax], until
+    // f answers false.
+    template <class F>
+    void ForMoversNear(float xmin, float xmax, F&& f) {
+        if (orderBroken) {
+            for (auto& bp : bodies)
+                if (!bp->isStatic && !f(*bp)) return;
+            return;
+        }
+        const auto sortedEnd = order.begin() + static_cast<std::ptrdiff_t>(sortedCount);
+        auto it = std::lower_bound(order.begin(), sortedEnd, xmin - moverWidth,
+                                   [](const Body* b, float x) { return b->swept.lowerBound.x < x; });
+        for (; it != sortedEnd && (*it)->swept.lowerBound.x <= xmax; ++it)
+            if (!(*it)->isStatic && !f(**it)) return;
+        for (auto rest = sortedEnd; rest != order.end(); ++rest)
+            if (!(*rest)->isStatic && !f(**rest)) return;
+    }
+
+    // Solid contact data as Box2D computes it for a touching contact: the manifold with the
+    // polygon as the first shape. False when the two do not touch.
+    static bool Manifold(b2Fixture*& fa, b2Fixture*& fb, b2WorldManifold& wm, int& count) {
+        if (fa->GetType() == b2Shape::e_circle && fb->GetType() == b2Shape::e_polygon) std::swap(fa, fb);
+        const b2Transform& xa = fa->GetBody()->GetTransform();
+        const b2Transform& xb = fb->GetBody()->GetTransform();
+        b2Manifold m;
+        if (fa->GetType() == b2Shape::e_circle)
+            b2CollideCircles(&m, static_cast<const b2CircleShape*>(fa->GetShape()), xa,
+                             static_cast<const b2CircleShape*>(fb->GetShape()), xb);
+        else if (fb->GetType() == b2Shape::e_circle)
+            b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(fa->GetShape()), xa,
+                                      static_cast<const b2CircleShape*>(fb->GetShape()), xb);
+        else
+            b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(fa->GetShape()), xa,
+                              static_cast<const b2PolygonShape*>(fb->GetShape()), xb);
+        if (m.pointCount <= 0) return false;
+        wm.Initialize(&m, xa, fa->GetShape()->m_radius, xb, fb->GetShape()->m_radius);
+        count = std::min(m.pointCount, 2);
+        return true;
+    }
+
+    // The swept body `s` (fixture f) against `o` (fixture g): the pair if f's move, relative to
+    // g's, meets g.
+    void SweepPair(Body& s, b2Fixture* f, Body& o, b2Fixture* g, bool trigger) {
+        const b2Transform& xfEnd = s.b2->GetTransform();
+        const b2Transform xfStart(s.start, xfEnd.q);
+        b2Body* gb = o.b2;
+        const bool otherMoves = !o.isStatic && !o.placed;
+        const b2Vec2 dOther = otherMoves ? gb->GetPosition() - o.start : b2Vec2(0.f, 0.f);
+        b2ShapeCastInput in;
+        in.proxyA.Set(g->GetShape(), 0);
+        in.proxyB.Set(f->GetShape(), 0);
+        in.transformA = b2Transform(otherMoves ? o.start : gb->GetPosition(), gb->GetTransform().q);
+        in.transformB = xfStart;
+        in.translationB = (xfEnd.p - s.start) - dOther;
+        b2ShapeCastOutput out;
+        if (!b2ShapeCast(&out, &in) || out.lambda > 1.f) return;
+        // Normal out of g toward f; the point lies on g.
+        const float sep = 0.f;
+        AddPair(ColliderOf(g), ColliderOf(f), trigger, true, trigger ? 0 : 1, &out.point, &sep, out.normal);
+    }
+
+    void PairBodies(Body& a, Body& b) {
+        for (b2Fixture* fa = a.b2->GetFixtureList(); fa; fa = fa->GetNext()) {
+            b2AABB boxA;
+            fa->GetShape()->ComputeAABB(&boxA, a.b2->GetTransform(), 0);
+            for (b2Fixture* fb = b.b2->GetFixtureList(); fb; fb = fb->GetNext()) {
+                const bool trigger = fa->IsSensor() || fb->IsSensor();
+                b2AABB boxB;
+                fb->GetShape()->ComputeAABB(&boxB, b.b2->GetTransform(), 0);
+                if (Overlap(boxA, boxB)) {
+                    if (trigger) {
+                        if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, a.b2->GetTransform(),
+                                          b.b2->GetTransform())) {
+                            AddPair(ColliderOf(fa), ColliderOf(fb), true, false, 0, nullptr, nullptr, b2Vec2(0.f, 0.f));
+                            continue;
+                        }
+                    } else {
+                        b2Fixture* x = fa;
+                        b2Fixture* y = fb;
+                        b2WorldManifold wm;
+                        int count = 0;
+                        if (Manifold(x, y, wm, count)) {
+                            AddPair(ColliderOf(x), ColliderOf(y), false, false, count, wm.points, wm.separations,
+                                    wm.normal);
+                            continue;
+                        }
+                    }
+                }
+                // Not touching at the end: met on the way? One cast per fixture pair.
+                const bool pastStatic = !trigger && (a.isStatic || b.isStatic);
+                if (pastStatic) continue;
+                if (a.sweeps) {
+                    const size_t before = scratch.size();
+                    SweepPair(a, fa, b, fb, trigger);
+                    if (scratch.size() != before) continue;
+                }
+                if (b.sweeps) SweepPair(b, fb, a, fa, trigger);
+            }
         }
     }
 
-    // Pairs that met only during this step's move, found by sweeping each moving body: sensor pairs and
-    // pairs of two moving solid bodies; moves against static solids were swept in Sync.
-    void SweepMovers() {
-        for (auto& bp : bodies) {
-            Body& body = *bp;
-            if (body.isStatic || body.placed) continue;
-            const b2Vec2 end = body.b2->GetPosition();
-            const b2Vec2 d = end - body.start;
-            if (d.Length() <= 0.5f * body.minExtent) continue;
-            const b2Transform xfEnd = body.b2->GetTransform();
-            const b2Transform xfStart(body.start, xfEnd.q);
-            b2AABB box;
-            bool any = false;
-            for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) {
-                b2AABB a0, a1;
-                f->GetShape()->ComputeAABB(&a0, xfStart, 0);
-                f->GetShape()->ComputeAABB(&a1, xfEnd, 0);
-                a0.Combine(a1);
-                if (any)
-                    box.Combine(a0);
-                else
-                    box = a0;
-                any = true;
+    // Fixtures of moving bodies whose bounds overlap `box`, added to `found` (Box2D's tree
+    // holds the static ones only).
+    void QueryMovers(const b2AABB& box) {
+        ForMoversNear(box.lowerBound.x, box.upperBound.x, [&](Body& b) {
+            if (!Overlap(b.box, box)) return true;
+            for (b2Fixture* f = b.b2->GetFixtureList(); f; f = f->GetNext()) {
+                b2AABB a;
+                f->GetShape()->ComputeAABB(&a, b.b2->GetTransform(), 0);
+                if (Overlap(a, box)) found.push_back(f);
             }
-            if (!any) continue;
-            found.clear();
-            world.QueryAABB(this, box);
-            for (b2Fixture* g : found) {
-                b2Body* gb = g->GetBody();
-                if (gb == body.b2) continue;
-                Body& other = *BodyOf(gb);
-                if (!Collide(body.layer, other.layer)) continue;
-                const bool otherMoves = !other.isStatic && !other.placed;
-                const b2Vec2 dOther = otherMoves ? gb->GetPosition() - other.start : b2Vec2(0.f, 0.f);
-                const b2Transform xfOther(otherMoves ? other.start : gb->GetPosition(), gb->GetTransform().q);
-                for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) {
-                    const bool trigger = f->IsSensor() || g->IsSensor();
-                    if (!trigger && other.isStatic) continue;  // stopped by the solid sweep already
-                    b2ShapeCastInput in;
-                    in.proxyA.Set(g->GetShape(), 0);
-                    in.proxyB.Set(f->GetShape(), 0);
-                    in.transformA = xfOther;
-                    in.transformB = xfStart;
-                    in.translationB = d - dOther;
-                    b2ShapeCastOutput out;
-                    if (!b2ShapeCast(&out, &in) || out.lambda > 1.f) continue;
-                    // Normal out of g toward f; the point lies on g.
-                    const float sep = 0.f;
-                    AddPair(ColliderOf(g), ColliderOf(f), trigger, true, trigger ? 0 : 1, &out.point, &sep,
-                            out.normal);
-                }
+            return true;
+        });
+    }
+
+    // Box2D's ray cast over the moving bodies, with its callback rules: a negative answer
+    // skips the fixture, 0 ends the cast, any other value clips the ray to that fraction.
+    void RayCastMovers(b2RayCastCallback& cb, const b2Vec2& p1, const b2Vec2& p2, float maxFraction) {
+        const float xEnd = p1.x + maxFraction * (p2.x - p1.x);
+        ForMoversNear(std::min(p1.x, xEnd), std::max(p1.x, xEnd), [&](Body& b) {
+            if (!SegmentMeets(b.box, p1, p2, maxFraction)) return true;
+            for (b2Fixture* f = b.b2->GetFixtureList(); f; f = f->GetNext()) {
+                b2RayCastInput in;
+                in.p1 = p1;
+                in.p2 = p2;
+                in.maxFraction = maxFraction;
+                b2RayCastOutput out;
+                if (!f->RayCast(&out, in, 0)) continue;
+                const b2Vec2 point = (1.f - out.fraction) * p1 + out.fraction * p2;
+                const float v = cb.ReportFixture(f, point, out.normal, out.fraction);
+                if (v == 0.f) return false;
+                if (v > 0.f) maxFraction = v;
             }
-        }
+            return true;
+        });
     }
 
     void Diff() {
-        std::sort(scratch.begin(), scratch.end(), [](const Pair& x, const Pair& y) {
-            if (!KeyEqual(x, y)) return KeyLess(x, y);
-            return x.fromSweep < y.fromSweep;  // contact-list data first
+        // Sorted through small keys (the pairs themselves are large): by KeyLess, then the
+        // touching data before the swept, then the order found; the first of each key is kept.
+        keys.clear();
+        for (size_t i = 0; i < scratch.size(); ++i) {
+            const Pair& p = scratch[i];
+            const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(p.ida) ^ 0x80000000u) << 32) |
+                                 (static_cast<uint32_t>(p.idb) ^ 0x80000000u);
+            keys.push_back(SortKey{key, (p.trigger ? 2u : 0u) | (p.fromSweep ? 1u : 0u), static_cast<uint32_t>(i)});
+        }
+        std::sort(keys.begin(), keys.end(), [](const SortKey& x, const SortKey& y) {
+            if (x.key != y.key) return x.key < y.key;
+            if (x.sub != y.sub) return x.sub < y.sub;
+            return x.index < y.index;
         });
-        scratch.erase(std::unique(scratch.begin(), scratch.end(), KeyEqual), scratch.end());
+        sorted.clear();
+        for (const SortKey& k : keys) {
+            const Pair& p = scratch[k.index];
+            if (!sorted.empty() && KeyEqual(sorted.back(), p)) continue;
+            sorted.push_back(p);
+        }
+        scratch.swap(sorted);
         events.clear();
         size_t i = 0, j = 0;
         while (i < pairs.size() || j < scratch.size()) {
@@ -768,6 +972,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
             box.upperBound.Set(std::max(c.x, end.x) + margin, std::max(c.y, end.y) + margin);
             found.clear();
             world.QueryAABB(this, box);
+            QueryMovers(box);
             const int myLayer = LayerIndex(cc.gameObject().layer());
             const Transform& mine = cc.transform();
             std::erase_if(found, [&](b2Fixture* f) {
@@ -835,14 +1040,10 @@ void PhysicsWorld::OnPhysics(float deltaTime) {
     Impl& m = *impl_;
     m.pending.clear();  // Sync takes every setting again
     m.Sync();
-    if (m.refiltered) {
-        const_cast<b2ContactManager&>(m.world.GetContactManager()).FindNewContacts();
-        m.refiltered = false;
-    }
-    // Box2D only finds and updates contacts here: a zero-length step never moves a body.
-    m.world.Step(0.f, 8, 3);
-    m.CollectTouching();
-    m.SweepMovers();
+    // Box2D's tree holds static bodies only, which never pair with each other: this just
+    // empties the tree's buffer of moved proxies (placed or enabled statics).
+    const_cast<b2ContactManager&>(m.world.GetContactManager()).FindNewContacts();
+    m.FindPairs();
     m.Diff();
     m.Deliver();
 }
@@ -865,8 +1066,6 @@ void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
         rowA |= bitB;
         rowB |= bitA;
     }
-    for (auto& b : m.bodies)
-        if (b->layer == layerA || b->layer == layerB) m.Refilter(*b);
 }
 
 bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
@@ -1021,6 +1220,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     if (!SetUpRay(g, origin, direction, maxDistance, p1, p2)) return std::nullopt;
     impl_->FlushPending();
     impl_->world.RayCast(&g, p1, p2);
+    impl_->RayCastMovers(g, p1, p2, g.found ? g.fraction : 1.f);
     if (!g.found) return std::nullopt;
     return g.Make(g.best, g.normal, g.fraction);
 }
@@ -1037,6 +1237,7 @@ void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, f
     if (!SetUpRay(g, origin, direction, maxDistance, p1, p2)) return;
     impl_->FlushPending();
     impl_->world.RayCast(&g, p1, p2);
+    impl_->RayCastMovers(g, p1, p2, 1.f);
     std::sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
@@ -1056,6 +1257,7 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, uint32_t l
     disc.ComputeAABB(&box, xf, 0);
     m.found.clear();
     m.world.QueryAABB(&m, box);
+    m.QueryMovers(box);
     for (b2Fixture* f : m.found) {
         if (f->IsSensor() && !hitTriggers) continue;
         if (!((layerMask >> BodyOf(f->GetBody())->layer) & 1u)) continue;

@@ -91,7 +91,9 @@ Result<Target> ParseUrl(std::string_view url) {
         t.port = port;
     }
     tail = tail.substr(0, std::min(tail.find('#'), tail.size()));  // fragments are not sent
-    if (tail.empty() || tail.front() != '/') t.pathAndQuery = "/";
+    // Built by appending: GCC 12 at -O3 reports a false -Wrestrict on assigning a literal here.
+    t.pathAndQuery.reserve(tail.size() + 1);
+    if (tail.empty() || tail.front() != '/') t.pathAndQuery.push_back('/');
     t.pathAndQuery.append(tail);
     return t;
 }

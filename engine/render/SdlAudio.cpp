@@ -12,6 +12,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundRecipe.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/GameObject.h"
@@ -50,8 +51,8 @@ public:
 
     void Play(const AudioSource& source) override {
         const AudioClip* clip = source.clip();
-        if (!clip || clip->file.empty()) return;
-        const Sound* sound = Get(clip->file);
+        if (!clip) return;
+        const Sound* sound = !clip->file.empty() ? Get(clip->file) : !clip->recipe.empty() ? Synthesise(clip->recipe) : nullptr;
         if (!sound || sound->samples.empty()) return;
         const size_t frames = sound->samples.size() / spec_.channels;
         size_t start = static_cast<size_t>(std::max(0.f, source.time()) * static_cast<float>(spec_.freq));
@@ -114,6 +115,32 @@ private:
             Log::Warning("audio: cannot play ", path.string(), ": ", why);
             return nullptr;
         }
+        slot = std::move(sound);
+        return slot.get();
+    }
+
+    // Renders a clip's recipe once, mono at the device's rate, spread to its channels; a recipe
+    // that does not parse is reported once and stays silent.
+    const Sound* Synthesise(const std::string& file) {
+        auto it = sounds_.find(file);
+        if (it != sounds_.end()) return it->second.get();
+        std::unique_ptr<Sound>& slot = sounds_[file];
+        const auto path = Paths::ResourcesDir() / "Audio" / file;
+        auto text = Paths::ReadFile(path);
+        if (!text) {
+            Log::Warning("audio: cannot read ", path.string(), ": ", text.error());
+            return nullptr;
+        }
+        auto recipe = ParseSoundRecipe(*text);
+        if (!recipe) {
+            Log::Warning("audio: ", path.string(), ": ", recipe.error());
+            return nullptr;
+        }
+        const std::vector<float> mono = RenderSoundRecipe(*recipe, spec_.freq);
+        auto sound = std::make_unique<Sound>();
+        sound->samples.resize(mono.size() * spec_.channels);
+        for (size_t i = 0; i < mono.size(); ++i)
+            for (int c = 0; c < spec_.channels; ++c) sound->samples[i * spec_.channels + c] = mono[i];
         slot = std::move(sound);
         return slot.get();
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The window's sound: plays the clips whose files exist under resources/Audio (WAV or Ogg
-// Vorbis), mixed on the SDL audio device. Clips without a file, or whose file is missing or
-// unreadable, stay silent (a missing file is reported once).
+// Vorbis), or else synthesises their recipes (SoundRecipe.h) when first played, mixed on the SDL
+// audio device. A clip with neither, or whose file or recipe is unreadable, stays silent (reported
+// once).
 #include <memory>
 #include <string>
 

@@ -20,6 +20,7 @@
 #include "engine/render/SdlAudio.h"
 #include "engine/render/UiDraw.h"
 #include "engine/render/WorldDraw.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Application.h"
 #include "engine/time/Engine.h"
@@ -288,6 +289,8 @@ void Session::Render() {
     io.DeltaTime = Time::kFixedStep;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+    // Texts standing in the world go over the 3D view and under the UI.
+    if (cam) DrawWorldTexts(engine_, *cam, *ImGui::GetBackgroundDrawList(), fonts_, drawH_);
     ui_.Draw(*ImGui::GetBackgroundDrawList(), fonts_, drawH_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

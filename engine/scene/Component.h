@@ -109,6 +109,7 @@ private:
     bool pendingStart_ = false;
     bool destroyed_ = false;
     int routineCount_ = 0;       // routines alive for this component
+    RoutineEntry* firstRoutine_ = nullptr;  // its live routines, in order of starting (RoutineRunner)
     int invokeCount_ = 0;        // delayed calls pending for this component
     size_t engineIndex_ = 0;
     struct InvokeMethod {

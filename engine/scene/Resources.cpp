@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -80,11 +81,20 @@ GameObject* Resources::Instantiate(const GameObject& original, Transform* parent
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto p = Locate(path);
     if (!p) return std::nullopt;
-    std::ifstream in(*p, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    // Read in one piece into a string of the file's size.
+    std::FILE* f = std::fopen(p->c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string text;
+    bool ok = std::fseek(f, 0, SEEK_END) == 0;
+    const long size = ok ? std::ftell(f) : -1;
+    ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
+    if (ok) {
+        text.resize(static_cast<size_t>(size));
+        ok = std::fread(text.data(), 1, text.size(), f) == text.size();
+    }
+    std::fclose(f);
+    if (!ok) return std::nullopt;
+    return text;
 }
 
 bool Resources::Exists(std::string_view path) { return Locate(path).has_value(); }

@@ -9,6 +9,7 @@
 // length. Scaled waits use game time (stopped at time scale 0); real-time waits use
 // unscaled time. Awaiting another Routine runs it as a child and resumes when it ends.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -43,6 +44,10 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
         void unhandled_exception() noexcept;
+        // Routine frames come from free lists by size and go back to them, so starting a
+        // routine allocates nothing once one of its size has ended (the engine's thread only).
+        static void* operator new(std::size_t size);
+        static void operator delete(void* p, std::size_t size) noexcept;
     };
     using Handle = std::coroutine_handle<promise_type>;
 

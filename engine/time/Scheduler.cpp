@@ -24,6 +24,45 @@ void BeginWait(Routine::Handle h, RoutineWait::Kind kind) {
 }
 }  // namespace
 
+// ---- routine frames ------------------------------------------------------------------------
+
+namespace {
+// Frames are rounded up to 64 bytes; up to 4 KiB they are kept on a free list per size.
+// Under the address sanitizer every frame is its own allocation, so a use after the end shows.
+constexpr std::size_t kFrameGrain = 64;
+constexpr std::size_t kFrameClasses = 64;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPoolFrames = false;
+#else
+constexpr bool kPoolFrames = true;
+#endif
+struct FreeFrame {
+    FreeFrame* next;
+};
+thread_local FreeFrame* g_freeFrames[kFrameClasses] = {};  // plain pointers: nothing to tear down
+}  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    const std::size_t cls = std::max<std::size_t>(1, (size + kFrameGrain - 1) / kFrameGrain);
+    if (!kPoolFrames || cls >= kFrameClasses) return ::operator new(size);
+    if (FreeFrame* f = g_freeFrames[cls]) {
+        g_freeFrames[cls] = f->next;
+        return f;
+    }
+    return ::operator new(cls * kFrameGrain);
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t size) noexcept {
+    const std::size_t cls = std::max<std::size_t>(1, (size + kFrameGrain - 1) / kFrameGrain);
+    if (!kPoolFrames || cls >= kFrameClasses) {
+        ::operator delete(p);
+        return;
+    }
+    auto* f = static_cast<FreeFrame*>(p);
+    f->next = g_freeFrames[cls];
+    g_freeFrames[cls] = f;
+}
+
 // ---- awaitables ---------------------------------------------------------------------------
 
 void Routine::promise_type::unhandled_exception() noexcept {
@@ -73,6 +112,7 @@ void RoutineRunner::Clear() {
         e->handle = {};
     }
     entries_.clear();
+    spare_.clear();
 }
 
 size_t RoutineRunner::liveCount() const {
@@ -80,12 +120,23 @@ size_t RoutineRunner::liveCount() const {
 }
 
 RoutineEntry* RoutineRunner::Create(Component& owner, Routine::Handle h) {
-    auto e = std::make_unique<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> e;
+    if (spare_.empty()) {
+        e = std::make_unique<RoutineEntry>();
+    } else {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+        *e = RoutineEntry{};
+    }
     e->id = nextId_++;
     e->owner = &owner;
     e->handle = h;
     h.promise().entry = e.get();
     ++owner.routineCount_;
+    // Appended to the owner's list, so StopAll meets them in order of starting.
+    RoutineEntry** link = &owner.firstRoutine_;
+    while (*link) link = &(*link)->ownerNext;
+    *link = e.get();
     entries_.push_back(std::move(e));
     return entries_.back().get();
 }
@@ -152,6 +203,12 @@ void RoutineRunner::Finish(RoutineEntry* e) {
     e->handle.destroy();
     e->handle = {};
     --e->owner->routineCount_;
+    for (RoutineEntry** link = &e->owner->firstRoutine_; *link; link = &(*link)->ownerNext)
+        if (*link == e) {
+            *link = e->ownerNext;
+            break;
+        }
+    e->ownerNext = nullptr;
     RoutineEntry* parent = e->parent;
     e->parent = nullptr;
     if (parent && !parent->dead && parent->child == e) {
@@ -169,17 +226,22 @@ void RoutineRunner::StopEntry(RoutineEntry* e) {
 }
 
 void RoutineRunner::Stop(uint64_t id) {
-    for (auto& e : entries_)
-        if (e->id == id) {
-            StopEntry(e.get());
-            return;
-        }
+    auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                               [](const std::unique_ptr<RoutineEntry>& e, uint64_t v) { return e->id < v; });
+    if (it != entries_.end() && (*it)->id == id) StopEntry(it->get());
 }
 
 void RoutineRunner::StopAll(const Component& owner) {
-    if (owner.routineCount_ == 0) return;
-    for (size_t i = 0; i < entries_.size(); ++i)
-        if (entries_[i]->owner == &owner) StopEntry(entries_[i].get());
+    // Stopping one routine may end others of the list (its child), so the walk starts over
+    // after each; only routines stopped while running (the caller's own) stay in the list.
+    for (RoutineEntry* e = owner.firstRoutine_; e;) {
+        if (!e->stopped && !e->dead) {
+            StopEntry(e);
+            e = owner.firstRoutine_;
+        } else {
+            e = e->ownerNext;
+        }
+    }
 }
 
 void RoutineRunner::Tick(bool endOfFrame) {
@@ -202,7 +264,14 @@ void RoutineRunner::Tick(bool endOfFrame) {
 }
 
 void RoutineRunner::Compact() {
-    std::erase_if(entries_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
+    size_t w = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->dead)
+            spare_.push_back(std::move(entries_[i]));
+        else
+            entries_[w++] = std::move(entries_[i]);
+    }
+    entries_.resize(w);
 }
 
 // ---- delayed calls ------------------------------------------------------------------------
@@ -218,30 +287,42 @@ bool InvokeScheduler::Schedule(Component& owner, std::string_view method, float 
     return true;
 }
 
+// The owner's pending calls are counted, so each walk ends at the owner's last one.
 void InvokeScheduler::Cancel(const Component& owner, std::string_view method) {
-    if (owner.invokeCount_ == 0) return;
+    int left = owner.invokeCount_;
+    if (left == 0) return;
     const int idx = owner.FindInvoke(method);
-    for (Entry& e : entries_)
-        if (e.owner == &owner && e.method == idx && !e.cancelled) {
-            e.cancelled = true;
-            --e.owner->invokeCount_;
-        }
+    for (size_t i = 0; i < entries_.size() && left > 0; ++i) {
+        Entry& e = entries_[i];
+        if (e.owner != &owner || e.cancelled) continue;
+        --left;
+        if (e.method != idx) continue;
+        e.cancelled = true;
+        --e.owner->invokeCount_;
+    }
 }
 
 void InvokeScheduler::CancelAll(const Component& owner) {
     if (owner.invokeCount_ == 0) return;
-    for (Entry& e : entries_)
+    for (size_t i = 0; i < entries_.size() && owner.invokeCount_ > 0; ++i) {
+        Entry& e = entries_[i];
         if (e.owner == &owner && !e.cancelled) {
             e.cancelled = true;
             --e.owner->invokeCount_;
         }
+    }
 }
 
 bool InvokeScheduler::IsPending(const Component& owner, std::string_view method) const {
-    if (owner.invokeCount_ == 0) return false;
+    int left = owner.invokeCount_;
+    if (left == 0) return false;
     const int idx = owner.FindInvoke(method);
-    for (const Entry& e : entries_)
-        if (e.owner == &owner && e.method == idx && !e.cancelled) return true;
+    for (size_t i = 0; i < entries_.size() && left > 0; ++i) {
+        const Entry& e = entries_[i];
+        if (e.owner != &owner || e.cancelled) continue;
+        if (e.method == idx) return true;
+        --left;
+    }
     return false;
 }
 

@@ -19,6 +19,7 @@ struct RoutineEntry {
     Routine::Handle handle;
     RoutineEntry* parent = nullptr;  // routine waiting for this one to end
     RoutineEntry* child = nullptr;   // routine this one waits for
+    RoutineEntry* ownerNext = nullptr;  // the owner's next live routine
     bool running = false;
     bool stopped = false;
     bool dead = false;
@@ -53,7 +54,8 @@ private:
     void StopEntry(RoutineEntry* e);
 
     const TimeState& time_;
-    std::vector<std::unique_ptr<RoutineEntry>> entries_;
+    std::vector<std::unique_ptr<RoutineEntry>> entries_;  // in order of id
+    std::vector<std::unique_ptr<RoutineEntry>> spare_;    // compacted entries, reused by Create
     uint64_t nextId_ = 1;
     bool inEndPhase_ = false;
 };

@@ -242,7 +242,7 @@ Tween& Tween::SetTarget(const Object& target) {
         if (!IsValue(r->kind)) {
             Log::Error("Only a value tween takes a target; a transform tween belongs to its transform");
         } else {
-            r->key = &target;
+            FindService()->SetKey(*r, &target);
             r->life = const_cast<Object*>(&target);
             r->hasLife = true;
         }

@@ -99,6 +99,16 @@ Vector3 PathPoint(const TweenRecord& r, float p, Vector3& dir) {
     return r.poly[i - 1] + (r.poly[i] - r.poly[i - 1]) * f;
 }
 
+size_t HashKey(const void* p) {
+    uint64_t x = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p));
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdull;
+    x ^= x >> 33;
+    return static_cast<size_t>(x);
+}
+
+bool Live(const TweenRecord& r) { return r.state == TweenState::Waiting || r.state == TweenState::Running; }
+
 bool UsesEase(TweenKind k) {
     return k != TweenKind::PunchPosition && k != TweenKind::PunchRotation && k != TweenKind::PunchScale &&
            k != TweenKind::ShakePosition && k != TweenKind::ShakeRotation && k != TweenKind::ShakeScale;
@@ -143,6 +153,7 @@ TweenRecord& TweenService::Create(TweenKind kind, Transform* transform, const Ve
     }
     TweenRecord& r = records_[index];
     r.index = index;
+    r.made = nextMade_++;
     r.state = TweenState::Waiting;
     r.kind = kind;
     r.to = to;
@@ -153,7 +164,7 @@ TweenRecord& TweenService::Create(TweenKind kind, Transform* transform, const Ve
         r.transform = transform;
         r.life = &transform->gameObject();
         r.hasLife = true;
-        r.key = transform;
+        SetKey(r, transform);
     }
     nextSeed_ = Hash(nextSeed_ + 0x6d2b79f5u);
     r.seed = nextSeed_;
@@ -348,26 +359,121 @@ void TweenService::Kill(TweenRecord& r, bool complete) {
     dirty_ = true;
 }
 
+// ---- the target index ------------------------------------------------------------------------
+
+size_t TweenService::SlotOf(const void* key) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = HashKey(key) & mask;
+    while (slots_[i].key && slots_[i].key != key) i = (i + 1) & mask;
+    return i;
+}
+
+void TweenService::GrowSlots() {
+    std::vector<KeySlot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, KeySlot{});
+    for (const KeySlot& s : old)
+        if (s.key) slots_[SlotOf(s.key)] = s;
+}
+
+void TweenService::Link(TweenRecord& r) {
+    if ((keyCount_ + 1) * 2 > slots_.size()) GrowSlots();
+    KeySlot& s = slots_[SlotOf(r.key)];
+    if (!s.key) {
+        s.key = r.key;
+        s.head = s.tail = r.index;
+        r.keyPrev = r.keyNext = kNoTweenRecord;
+        ++keyCount_;
+        return;
+    }
+    // Kept in order of making; a record filed late (SetTarget) walks back from the tail.
+    uint32_t after = s.tail;
+    while (after != kNoTweenRecord && records_[after].made > r.made) after = records_[after].keyPrev;
+    r.keyPrev = after;
+    r.keyNext = after == kNoTweenRecord ? s.head : records_[after].keyNext;
+    if (after == kNoTweenRecord)
+        s.head = r.index;
+    else
+        records_[after].keyNext = r.index;
+    if (r.keyNext == kNoTweenRecord)
+        s.tail = r.index;
+    else
+        records_[r.keyNext].keyPrev = r.index;
+}
+
+void TweenService::Unlink(TweenRecord& r) {
+    const size_t slot = SlotOf(r.key);
+    KeySlot& s = slots_[slot];
+    if (r.keyPrev != kNoTweenRecord)
+        records_[r.keyPrev].keyNext = r.keyNext;
+    else
+        s.head = r.keyNext;
+    if (r.keyNext != kNoTweenRecord)
+        records_[r.keyNext].keyPrev = r.keyPrev;
+    else
+        s.tail = r.keyPrev;
+    r.keyPrev = r.keyNext = kNoTweenRecord;
+    if (s.head == kNoTweenRecord) EraseSlot(slot);
+}
+
+void TweenService::EraseSlot(size_t hole) {
+    // Later keys of the same probe run move back into the hole, so no lookup stops early.
+    const size_t mask = slots_.size() - 1;
+    for (size_t j = (hole + 1) & mask; slots_[j].key; j = (j + 1) & mask) {
+        const size_t home = HashKey(slots_[j].key) & mask;
+        if (((j - home) & mask) >= ((j - hole) & mask)) {
+            slots_[hole] = slots_[j];
+            hole = j;
+        }
+    }
+    slots_[hole] = KeySlot{};
+    --keyCount_;
+}
+
+void TweenService::SetKey(TweenRecord& r, const void* key) {
+    if (r.key == key) return;
+    if (r.key) Unlink(r);
+    r.key = key;
+    if (key) Link(r);
+}
+
+void TweenService::Collect(const void* key, std::vector<uint32_t>& out) const {
+    if (!key || slots_.empty()) return;
+    const KeySlot& s = slots_[SlotOf(key)];
+    if (!s.key) return;
+    for (uint32_t i = s.head; i != kNoTweenRecord; i = records_[i].keyNext)
+        if (Live(records_[i])) out.push_back(i);
+}
+
 int TweenService::KillTarget(const void* key, const void* alsoKey, bool complete) {
+    // The target's tweens are taken first: completion calls may make new tweens on the target,
+    // and those are left alone. A completion call that kills again gets a buffer of its own.
+    std::vector<uint32_t> hits = std::move(killScratch_);
+    hits.clear();
+    Collect(key, hits);
+    const size_t first = hits.size();
+    if (alsoKey != key) Collect(alsoKey, hits);
+    if (first > 0 && hits.size() > first)
+        std::sort(hits.begin(), hits.end(), [this](uint32_t a, uint32_t b) { return records_[a].made < records_[b].made; });
     int n = 0;
-    // Completion calls may make new tweens on the target; those are left alone.
-    const size_t end = active_.size();
-    for (size_t i = 0; i < end; ++i) {
-        TweenRecord& r = records_[active_[i]];
-        if (r.state != TweenState::Waiting && r.state != TweenState::Running) continue;
-        if (!r.key || (r.key != key && r.key != alsoKey)) continue;
-        if (!Alive(r)) continue;
+    for (uint32_t i : hits) {
+        TweenRecord& r = records_[i];
+        if (!Live(r) || !r.key || (r.key != key && r.key != alsoKey) || !Alive(r)) continue;
         Kill(r, complete);
         ++n;
     }
+    hits.clear();
+    if (hits.capacity() >= killScratch_.capacity()) killScratch_ = std::move(hits);
     return n;
 }
 
 bool TweenService::IsTweening(const void* key, const void* alsoKey) const {
-    for (uint32_t i : active_) {
-        const TweenRecord& r = records_[i];
-        if (r.state != TweenState::Waiting && r.state != TweenState::Running) continue;
-        if (r.key && (r.key == key || r.key == alsoKey) && Alive(r)) return true;
+    if (slots_.empty()) return false;
+    for (const void* k : {key, alsoKey}) {
+        if (!k) continue;
+        const KeySlot& s = slots_[SlotOf(k)];
+        if (!s.key) continue;
+        for (uint32_t i = s.head; i != kNoTweenRecord; i = records_[i].keyNext)
+            if (Live(records_[i]) && Alive(records_[i])) return true;
     }
     return false;
 }
@@ -399,6 +505,7 @@ void TweenService::Sweep() {
             active_[w++] = index;
             continue;
         }
+        if (r.key) Unlink(r);
         // Back to the pool with its buffers kept.
         const uint32_t generation = r.generation + 1;
         std::vector<Vector3> points = std::move(r.points), poly = std::move(r.poly);

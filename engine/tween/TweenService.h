@@ -4,7 +4,9 @@
 //
 // Records live in a pool and are reused, so a running tween allocates nothing per frame.
 // A killed or finished record goes back to the pool at the end of the tween phase, never while
-// one of its calls may still be running.
+// one of its calls may still be running. Records are indexed by target (the transform, or the
+// object given to SetTarget), so killing or asking about one target's tweens costs only as much
+// as that target has.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -27,9 +29,13 @@ enum class TweenKind : uint8_t {
 
 enum class TweenState : uint8_t { Free, Waiting, Running, Dead };
 
+constexpr uint32_t kNoTweenRecord = 0xffffffffu;
+
 struct TweenRecord {
     uint32_t generation = 1;
     uint32_t index = 0;  // place in the pool
+    uint32_t keyPrev = kNoTweenRecord, keyNext = kNoTweenRecord;  // the target's list, in order of linking
+    uint64_t made = 0;   // order of making
     TweenState state = TweenState::Free;
     TweenKind kind = TweenKind::Move;
     Ease ease = kDefaultEase;
@@ -53,7 +59,7 @@ struct TweenRecord {
     uint32_t seed = 0;      // shakes
     Transform* transform = nullptr;
     ObjectPtr<Object> life;    // the tween ends when this dies (if hasLife)
-    const void* key = nullptr; // for Kill and IsTweening
+    const void* key = nullptr; // for Kill and IsTweening; set through TweenService::SetKey
     Vector4 to{0.f};           // end value (or offset) as given; strength for punches and shakes
     Vector4 from{0.f};         // start value given (value tweens)
     Vector4 a{0.f}, b{0.f};    // start and end values in use
@@ -87,6 +93,8 @@ public:
     int KillTarget(const void* key, const void* alsoKey, bool complete);
     bool IsTweening(const void* key, const void* alsoKey) const;
     bool Start(TweenRecord& r);
+    // Files the record under a new target (or none, for null).
+    void SetKey(TweenRecord& r, const void* key);
 
 private:
     void Advance(TweenRecord& r, float dt);
@@ -98,7 +106,24 @@ private:
     template <class Fn, class... Args>
     void CallKept(TweenRecord& r, Fn TweenRecord::*member, const Args&... args);
 
+    // Target -> its records, an open-addressed table of list heads that only grows, so filing
+    // and unfiling records allocates nothing once it has room for the targets seen at once.
+    struct KeySlot {
+        const void* key = nullptr;
+        uint32_t head = kNoTweenRecord, tail = kNoTweenRecord;
+    };
+    size_t SlotOf(const void* key) const;  // the key's slot, or the empty slot where it would go
+    void Link(TweenRecord& r);
+    void Unlink(TweenRecord& r);
+    void EraseSlot(size_t slot);
+    void GrowSlots();
+    void Collect(const void* key, std::vector<uint32_t>& out) const;
+
     uint32_t serial_;
+    uint64_t nextMade_ = 1;
+    std::vector<KeySlot> slots_;       // size a power of two, at most half full
+    size_t keyCount_ = 0;
+    std::vector<uint32_t> killScratch_;
     uint32_t nextSeed_ = 0x9e3779b9u;
     std::deque<TweenRecord> records_;  // a deque keeps records in place as it grows
     std::vector<uint32_t> active_;     // in order of making

@@ -163,14 +163,18 @@ void PersonController::EventGameStart() {
     if (!pets) return;
     eng::Transform* parent = transform().parent();
     for (const PartnerDat& dat : pets->partners) {
+        if (dat.partnerName.empty()) {
+            eng::Log::Warning("PersonController: a worn pet of no known kind makes no pet");
+            continue;
+        }
         eng::GameObject* obj = eng::Resources::Instantiate("Partner/" + dat.partnerName, parent);
         Partner* pet = obj ? obj->GetComponent<Partner>() : nullptr;
         if (!pet) continue;
         pet->personCtrl = this;
+        // A copy: the run's pet skills change this run's pets, never the kept records.
+        pet->dat = dat;
         _partners.emplace_back(pet);
     }
-    for (size_t i = 0; i < _partners.size() && i < pets->partners.size(); ++i)
-        if (_partners[i]) _partners[i]->dat = &pets->partners[i];
 }
 
 void PersonController::DrawDropPlan() {

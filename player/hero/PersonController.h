@@ -34,6 +34,7 @@
 #include "engine/scene/Math.h"
 #include "engine/scene/Object.h"
 #include "engine/time/Routine.h"
+#include "player/hero/HeroVolley.h"
 #include "player/hero/PersonControllerBase.h"
 
 namespace eng {
@@ -51,7 +52,7 @@ class Person;
 class PersonController : public PersonControllerBase {
 public:
     // The four fans of one volley.
-    enum class BulletDirType { forwardArrow = 0, backArrow = 1, sideArrow = 2, obliqueArrow = 3 };
+    using BulletDirType = hero_volley::BulletDirType;
 
     // Knife range and period, walking effect periods.
     static constexpr float kKnifeRange = 2.f;
@@ -124,9 +125,6 @@ public:
 
     // ---- shots ----
     void Shoot();
-    eng::Routine Continuous_CreateBullet(eng::Vector3 position, eng::Vector3 euler, BulletDirType dirType);
-    void CreateBullet(const eng::Vector3& position, const eng::Vector3& euler, BulletDirType p_dirType,
-                      bool p_continuousArrow);
     // Missile list from the skill flags (fire 1, lightning 2, frost 3, venom 4) and its
     // cool-down 8 / count in whole seconds, 0 with none.
     void CalcMissileDat();

@@ -1,4 +1,5 @@
 // The hero's damage intake, death, revive and the god-star windows.
+#include <optional>
 #include <string>
 
 #include "battle/enemy/Enemy.h"
@@ -6,6 +7,7 @@
 #include "battle/projectiles/Bullet.h"
 #include "battle/projectiles/BulletMovement.h"
 #include "battle/projectiles/EnemyAttack.h"
+#include "battle/pvp/SignalTower.h"
 #include "battle/room/Level.h"
 #include "battle/run/GameMgr.h"
 #include "battle_ui/hud/UIHudTextMgr.h"
@@ -21,6 +23,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Camera.h"
 #include "online/UIRevive_Pvp.h"
+#include "player/hero/ActorHits.h"
 #include "player/hero/Person.h"
 #include "player/hero/PersonController.h"
 #include "player/hero/PvpVirtualPlayerDat.h"
@@ -30,11 +33,6 @@
 #include "player/stats/TalentCtrl.h"
 
 namespace {
-
-// X - trunc(X / 100 * p), in single precision.
-int LessPercent(int x, int percent) {
-    return x - static_cast<int>(static_cast<float>(x) / 100.f * static_cast<float>(percent));
-}
 
 ChapterType RunKind() {
     GameMgr* gm = GameMgr::Instance();
@@ -51,64 +49,17 @@ void ShowPanel(UIObject::Panel UIObject::*field) {
 void PersonController::OnTriggerEnter(eng::Collider& other) {
     Property* p = property();
     if (!Global::AlreadyLogin || !p || p->hp() <= 0) return;
-    const std::string& tag = other.tag();
     const eng::Vector3 at = transform().position();
 
-    if (tag == "enemy_bullet") {
-        int damage = 0;
-        Enemy* source = nullptr;
-        auto* movement = other.GetComponent<BulletMovement>();
-        if (movement && movement->dat()) {
-            damage = movement->dat()->attack;
-            source = movement->dat()->source.get();
-        } else if (auto* attack = other.GetComponent<EnemyAttack>()) {
-            damage = attack->attack();
-            source = attack->enemy.get();
-        } else {
-            return;
-        }
-        if (p->hurtRemove5) damage = LessPercent(damage, 5);
-        if (p->hurtRemove10_bullet) damage = LessPercent(damage, 10);
-        RemoveHp(damage);
-        CalcHitBack(source);
+    if (const std::optional<EnemyHit> hit = ReadEnemyHit(*p, other)) {
+        RemoveHp(hit->damage);
+        CalcHitBack(hit->source);
         return;
     }
-    if (tag == "enemy") {
-        Enemy* enemy = other.GetComponentInParent<Enemy>();
-        if (!enemy) return;
-        int damage = enemy->attack();
-        if (p->hurtRemove10_hit) damage = LessPercent(damage, 10);
-        if (TalentCtrl::TalentLv(3) > 0) damage -= TalentCtrl::TalentLift(3);
-        if (damage < 1) return;  // a touch that does no harm: no shake, no sound
-        RemoveHp(damage);
-        CalcHitBack(enemy);
-        return;
-    }
-    if (tag == "player_bullet") {
-        Bullet* bullet = other.GetComponent<Bullet>();
-        PersonControllerBase* shooter = bullet ? bullet->source_person.get() : nullptr;
-        if (!shooter || shooter == this) return;
-        if (EffectManager* fx = EffectManager::Instance()) fx->Play("SparkExplosion", at + eng::Vector3(0.f, 2.f, 0.f));
-        const int damage = bullet->attack();
-        const bool crit = bullet->isCrit;
-        RemoveHp(damage);
-        if (p->hp() < 1) CreditKill(shooter);
-        ShowText("-" + std::to_string(damage), crit ? HudColor::red : HudColor::white, crit ? 60 : 50);
-        return;
-    }
-    if (tag == "player_knife") {
-        PersonControllerBase* owner = other.GetComponentInParent<PersonControllerBase>();
-        if (!owner || owner == this) return;
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("Beattackedbyknife");
-        if (EffectManager* fx = EffectManager::Instance()) fx->Play("RoundHitBlue", at + eng::Vector3(0.f, 1.5f, 0.f));
-        // Twice the striker's crit attack: the struck hero's own stats would let a weak
-        // opponent's knife hit as hard as the hero itself.
-        SkillMgr* sk = owner->mSkillMgr.get();
-        const int damage = sk ? 2 * sk->CalcCritAtk() : 0;
-        const bool crit = sk && sk->isCrit;
-        RemoveHp(damage);
-        if (p->hp() < 1) CreditKill(owner);
-        ShowText("-" + std::to_string(damage), crit ? HudColor::red : HudColor::white, crit ? 60 : 50);
+    if (const std::optional<ActorHit> hit = ReadActorHit(*this, other, at)) {
+        RemoveHp(hit->damage);
+        if (p->hp() < 1) CreditKill(hit->attacker);
+        ShowText("-" + std::to_string(hit->damage), hit->crit ? HudColor::red : HudColor::white, hit->crit ? 60 : 50);
     }
 }
 
@@ -211,6 +162,7 @@ eng::Routine PersonController::ReviveProtect() {
 void PersonController::Revive_Pvp(bool p_backInitRoom) {
     if (p_backInitRoom) {
         if (Level* room = CurrentLevel()) room->RemoveAllEnemy();
+        if (SignalTower* tower = SignalTower::Instance()) tower->ExitRange(gameObject().GetInstanceID());
         if (EMiniMapMgr* map = EMiniMapMgr::Instance()) map->EnterInitRoom();
     }
     if (reviveUpgradeTimes > 0) {

@@ -10,6 +10,7 @@
 #include "core/config/ConfigLoadMgr.h"
 #include "core/effects/EffectManager.h"
 #include "core/save/GameDataMgr.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
@@ -17,6 +18,7 @@
 #include "player/hero/PersonController.h"
 #include "player/hero/PersonControllerBase.h"
 #include "player/magic/MagicMgr.h"
+#include "player/pets/Partner.h"
 #include "player/stats/Property.h"
 
 namespace {
@@ -279,7 +281,20 @@ void SkillMgr::ApplySkill(int p_id) {
         case 42:
             // Box colliders on, attack +30 %, crit +10 and x1.5: on the pets of the player's hero,
             // and only when the player's hero takes them (an opponent's take leaves the player's
-            // pets alone). The pets themselves arrive with the pet manager.
+            // pets alone). Each pet holds its own copy of its record, so only this run changes.
+            if (PersonController* hero = GameMgr::PlayerHero(); hero && personCtrl.get() == hero) {
+                for (const auto& pet : hero->partners()) {
+                    if (!pet) continue;
+                    if (p_id == 39) {
+                        if (pet->mCollider) pet->mCollider->set_enabled(true);
+                    } else if (p_id == 40) {
+                        pet->dat.atk += Share(pet->dat.atk, 30.f);
+                    } else {
+                        pet->dat.critProb += 10;
+                        pet->dat.critRatio *= 1.5f;
+                    }
+                }
+            }
             break;
         case 43: eng::Physics::IgnoreLayerCollision(kLayerSkillWalker, kLayerWaterWall, true); break;
         case 44: eng::Physics::IgnoreLayerCollision(kLayerSkillWalker, kLayerWater, true); break;

@@ -69,7 +69,7 @@ void Property::set_hpLimit(int value) {
 }
 
 void Property::set_hp(int value) {
-    if (value == _hpLimit && _hp != 0)
+    if (value == _hpLimit && _hp != 0 && countTasks)
         if (GameDataMgr* mgr = GameDataMgr::Instance()) mgr->DoTasks(TaskType::ReturnHpLimit, 1);
     _hp = value < 0 ? 0 : (value > _hpLimit ? _hpLimit : value);
     RefreshBanner();

@@ -51,6 +51,8 @@ public:
     // Setting exactly hpLimit while hp is not 0 counts the ReturnHpLimit task once; then hp is
     // clamped to 0..hpLimit and the bar refreshed.
     void set_hp(int value);
+    // False for a ranked opponent's stats: the player's daily tasks count only the hero's heals.
+    bool countTasks = true;
     int attack() const { return _attack; }
     void set_attack(int value) { _attack = value; }
 

@@ -31,9 +31,10 @@ int TalentCtrl::TalentLv(int p_id) {
     return mgr ? mgr->gameData.talentLv[static_cast<size_t>(p_id)] : 0;
 }
 
-int TalentCtrl::TalentLift(int p_id) {
+int TalentCtrl::TalentLift(int p_id) { return TalentLift(p_id, TalentLv(p_id)); }
+
+int TalentCtrl::TalentLift(int p_id, int lv) {
     if (!ValidId(p_id)) return 0;
-    const int lv = TalentLv(p_id);
     switch (p_id) {
         case 0: return 100 + 100 * lv;
         case 1: return 25 + 25 * lv;
@@ -51,9 +52,11 @@ std::string TalentCtrl::TalentIcon(int p_id) { return ValidId(p_id) ? kIcons[sta
 
 std::string TalentCtrl::TalentName(int p_id) { return ValidId(p_id) ? WordTranslation::GetWord(kNameWord + p_id) : ""; }
 
-std::string TalentCtrl::TalentIntro(int p_id) {
+std::string TalentCtrl::TalentIntro(int p_id) { return TalentIntro(p_id, TalentLv(p_id)); }
+
+std::string TalentCtrl::TalentIntro(int p_id, int p_lv) {
     if (!ValidId(p_id)) return "";
-    if (p_id <= 6) return eng::Format(WordTranslation::GetWord(kIntroWord + p_id), TalentLift(p_id));
+    if (p_id <= 6) return eng::Format(WordTranslation::GetWord(kIntroWord + p_id), TalentLift(p_id, p_lv));
     return WordTranslation::GetWord(kIntroWord + p_id);  // 286, 287: no value to show
 }
 

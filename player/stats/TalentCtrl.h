@@ -33,9 +33,12 @@ public:
     //   0: 100 + 100 lv   1: 25 + 25 lv   2: 50 lv   3: 25 + 25 lv   4: 2 lv (percent)
     //   5: 200 lv - 100   6: 3 lv (percent)   7: lv + 3   8: 1
     static int TalentLift(int p_id);
+    // The same at a given level (the talent screens show the effect before and after a level).
+    static int TalentLift(int p_id, int p_lv);
     static std::string TalentIcon(int p_id);
     static std::string TalentName(int p_id);
     static std::string TalentIntro(int p_id);
+    static std::string TalentIntro(int p_id, int p_lv);
 
     // The number of upgrades done, the sum of the nine levels; computed on first read.
     int totalUpgradeTimes();

@@ -237,7 +237,7 @@ TEST_F(EnemyKindsTest, EveryKindStartsWithItsSetUpValues) {
 TEST_F(EnemyKindsTest, RandomSearchesEndAndFallBackToTheEnemysOwnPlace) {
     Enemy* walker = Spawn<Enemy>("Husky", "0", {0.f, 0.f, 0.f});
     Enemy* lost = Spawn<Enemy>("Husky", "0", {60.f, 0.f, 60.f});  // off the mesh
-    Enemy* crate = Spawn<Enemy>("Supply02", "49", {3.f, 0.f, 3.f});  // no agent
+    Enemy* crate = Spawn<Enemy>("Supply01", "48", {3.f, 0.f, 3.f});  // no agent
     h.Step();
     const eng::Vector3 p = KindSkeleton::RandomReachable(*walker, {0.f, 0.f, 0.f}, 5.f, 1.f);
     EXPECT_LE(std::hypot(p.x, p.z), 5.01f);

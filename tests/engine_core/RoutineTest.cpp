@@ -63,6 +63,14 @@ struct Runner : Component {
         order.push_back(2);
     }
     void LateUpdate() override { order.push_back(1); }
+    // Stops every routine of its component, itself included: it runs on to its next wait.
+    Routine StopsAll() {
+        co_await NextFrame{};
+        StopAllCoroutines();
+        Mark();
+        co_await NextFrame{};
+        Mark();
+    }
     Routine Throws() {
         co_await NextFrame{};
         throw std::runtime_error("routine failed");
@@ -180,4 +188,33 @@ TEST_F(RoutineTest, ExceptionEndsOnlyThatRoutine) {
     Step(3);
     EXPECT_TRUE(log.Contains("routine failed"));
     EXPECT_EQ(r->marks.size(), 3u);
+}
+
+TEST_F(RoutineTest, StopAllEndsEveryRoutineOfItsOwnerOnly) {
+    Runner* other = GameObject::Create("other")->AddComponent<Runner>();
+    r->StartCoroutine(r->Parent());  // a parent waiting for its child
+    r->StartCoroutine(r->Forever());
+    Coroutine kept = other->StartCoroutine(other->Forever());
+    other->StartCoroutine(other->Frames(1));
+    Step();
+    r->StopAllCoroutines();
+    Step(5);
+    EXPECT_EQ(r->marks.size(), 1u);
+    EXPECT_EQ(other->marks.size(), 7u);
+    EXPECT_EQ(engine->routines().liveCount(), 1u);
+
+    // From inside one of them; routines started afterwards run, and a stopped id stays stopped.
+    r->StartCoroutine(r->StopsAll());
+    r->StartCoroutine(r->Forever());
+    Step(3);
+    EXPECT_EQ(r->marks.size(), 2u);
+    Coroutine later = r->StartCoroutine(r->Forever());
+    Step(2);
+    EXPECT_EQ(r->marks.size(), 4u);
+    r->StopCoroutine(later);
+    other->StopCoroutine(kept);
+    r->StopCoroutine(later);
+    Step(2);
+    EXPECT_EQ(r->marks.size(), 4u);
+    EXPECT_EQ(engine->routines().liveCount(), 0u);
 }

@@ -403,3 +403,58 @@ TEST_F(TweenTest, FinishedRecordsAreReused) {
     Step(40);
     EXPECT_EQ(service().poolSize(), pool);
 }
+
+TEST_F(TweenTest, KillAndIsTweeningReachExactlyTheTargetsTweens) {
+    // Enough targets to grow the target index several times; killing every third one moves
+    // entries around inside it, and the rest must still be found.
+    std::vector<Transform*> ts;
+    for (int i = 0; i < 300; ++i) {
+        ts.push_back(&NewTransform());
+        Tween::LocalMoveX(*ts.back(), 1.f, 10.f);
+        if (i % 2 == 0) Tween::Scale(*ts.back(), 2.f, 10.f);
+    }
+    Step();
+    for (size_t i = 0; i < ts.size(); i += 3) EXPECT_EQ(Tween::Kill(*ts[i]), i % 2 == 0 ? 2 : 1) << i;
+    Step();  // the killed records go back to the pool
+    for (size_t i = 0; i < ts.size(); ++i) EXPECT_EQ(Tween::IsTweening(*ts[i]), i % 3 != 0) << i;
+    // Reused records belong to their new targets only.
+    for (size_t i = 0; i < ts.size(); i += 3) Tween::LocalMoveY(*ts[i], 1.f, 10.f);
+    for (size_t i = 1; i < ts.size(); i += 3) EXPECT_EQ(Tween::Kill(*ts[i]), i % 2 == 0 ? 2 : 1) << i;
+    for (size_t i = 0; i < ts.size(); ++i) EXPECT_EQ(Tween::IsTweening(*ts[i]), i % 3 != 1) << i;
+
+    // A value tween moved from one target to another answers to the last one.
+    GameObject& first = *GameObject::Create("first");
+    GameObject& second = *GameObject::Create("second");
+    Tween::Value(0.f, 1.f, 1.f, [](float) {}).SetTarget(first).SetTarget(second);
+    EXPECT_FALSE(Tween::IsTweening(first));
+    EXPECT_EQ(Tween::Kill(first), 0);
+    EXPECT_EQ(Tween::Kill(second), 1);
+}
+
+TEST_F(TweenTest, KillingAnObjectCompletesInOrderOfMaking) {
+    // Value tweens filed under the object late and out of order, and a move of its transform
+    // made between them: completions come in the order the tweens were made.
+    GameObject& g = *GameObject::Create("panel");
+    std::vector<int> done;
+    Tween v1 = Tween::Value(0.f, 1.f, 1.f, [](float) {}).OnComplete([&] { done.push_back(1); });
+    Tween::LocalMoveX(g.transform(), 1.f, 1.f).OnComplete([&] {
+        done.push_back(2);
+        Tween::Scale(g.transform(), 2.f, 1.f);  // made by a completion: left running
+    });
+    Tween v3 = Tween::Value(0.f, 1.f, 1.f, [](float) {}).OnComplete([&] { done.push_back(3); });
+    v3.SetTarget(g);
+    v1.SetTarget(g);
+    EXPECT_EQ(Tween::Kill(g, true), 3);
+    EXPECT_EQ(done, (std::vector<int>{1, 2, 3}));
+    EXPECT_TRUE(Tween::IsTweening(g.transform()));
+
+    // A completion that kills the same target again takes the rest; each is killed once.
+    Transform& t = NewTransform("again");
+    int silent = 0;
+    Tween::LocalMoveX(t, 1.f, 1.f).OnComplete([&] { silent = Tween::Kill(t); });
+    Tween::LocalMoveY(t, 1.f, 1.f).OnComplete([&] { ADD_FAILURE() << "killed without completion"; });
+    Tween::LocalMoveZ(t, 1.f, 1.f).OnComplete([&] { ADD_FAILURE() << "killed without completion"; });
+    EXPECT_EQ(Tween::Kill(t, true), 1);
+    EXPECT_EQ(silent, 2);
+    EXPECT_FALSE(Tween::IsTweening(t));
+}

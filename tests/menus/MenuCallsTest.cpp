@@ -5,7 +5,7 @@
 #include "engine/platform/Clock.h"
 #include "menus/ETicketShow.h"
 #include "menus/UIMain.h"
-#include "menus/UIWeapon.h"
+#include "menus/equip/UIWeapon.h"
 #include "menus/UIWorld.h"
 
 using namespace app_test;

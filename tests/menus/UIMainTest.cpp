@@ -6,7 +6,7 @@
 #include "menus/UIMain.h"
 #include "menus/UITeach.h"
 #include "menus/UIWorld.h"
-#include "online/PvpMgr.h"
+#include "online/pvp/PvpMgr.h"
 #include "support/AppFixture.h"
 
 using namespace app_test;

@@ -1,4 +1,5 @@
 // The world map's notice banner: the scroll's restart point, folding and unfolding.
+#include "engine/time/Time.h"
 #include "menus/UINotice.h"
 #include "menus/UIWorld.h"
 #include "online/ServerMgr.h"
@@ -53,4 +54,35 @@ TEST_F(UINoticeTest, FoldingHidesOnceAndAPendingHideStillComes) {
     // The map's notice button toggles it.
     UIWorld::Instance()->BtNoticeCallback();
     EXPECT_TRUE(notice().gameObject().activeSelf());
+}
+
+TEST_F(UINoticeTest, ScrollingStopsAtTimeScaleZeroAndCharactersCountNotBytes) {
+    ASSERT_TRUE(booted);
+    notice().Show(true);
+    h.Step();
+    ServerMgr::Instance()->set_notice("名字ab");  // four characters, eight bytes
+    EXPECT_FLOAT_EQ(notice().endX, -(45.f * 4) - 290.f);
+    h.RunFor(0.5f);
+    const float x = TextX();
+    EXPECT_LT(x, 290.f);
+    eng::Time::set_timeScale(0.f);
+    h.RunFor(1.f);
+    EXPECT_FLOAT_EQ(TextX(), x);
+    eng::Time::set_timeScale(1.f);
+}
+
+TEST_F(UINoticeTest, ANoticeThatArrivesFoldedShowsFromTheStartAtTheNextUnfolding) {
+    ASSERT_TRUE(booted);
+    notice().Show(true);
+    h.RunFor(1.f);
+    notice().Show(false);
+    h.RunFor(0.5f);
+    ASSERT_FALSE(notice().gameObject().activeSelf());
+    ServerMgr::Instance()->set_notice("news");
+    EXPECT_EQ(notice().textNotice->text(), "news");
+    notice().Show(true);
+    EXPECT_FLOAT_EQ(TextX(), 290.f);
+    EXPECT_FLOAT_EQ(notice().transform().localScale().y, 0.f);
+    h.RunFor(0.25f);
+    EXPECT_FLOAT_EQ(notice().transform().localScale().y, 1.f);
 }

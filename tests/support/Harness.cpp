@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/config/ConfigLoadMgr.h"
+#include "core/ui/UIMgr.h"
 #include "game/SetUpGame.h"
 #include "engine/platform/ActivityBridge.h"
 #include "engine/platform/Clock.h"
@@ -87,9 +88,17 @@ void Harness::LoadScene(std::string name, std::function<void()> builder) {
     engine_->LoadScene(copy);
 }
 
-bool Harness::BootGame() {
+bool Harness::BootGame(LogoScreen logo) {
     SetUpGame();
-    return engine_->LoadScene("Main") && ConfigLoadMgr::failedTable().empty();
+    const bool loaded = engine_->LoadScene("Main") && ConfigLoadMgr::failedTable().empty();
+    UIMgr* ui = UIMgr::Instance();
+    if (logo == LogoScreen::Inert && ui && ui->ui.panel_uilogo) {
+        eng::GameObject& panel = *ui->ui.panel_uilogo;
+        for (const auto& c : panel.components())
+            if (!dynamic_cast<eng::RectTransform*>(c.get())) c->set_enabled(false);
+        for (eng::Transform* child : panel.transform().children()) child->gameObject().SetActive(false);
+    }
+    return loaded;
 }
 
 bool Harness::StepUntil(const std::function<bool()>& done, float wallSeconds) {

@@ -42,9 +42,17 @@ public:
     eng::Engine& engine() { return *engine_; }
     // Registers the scene and loads it at once.
     void LoadScene(std::string name, std::function<void()> builder);
+    // How the logo screen comes up in a booted game.
+    enum class LogoScreen {
+        // Shown over the main menu but switched off before it starts: it sends no version check
+        // and draws and takes nothing, so the menu under it can be driven (tests of other screens).
+        Inert,
+        // As in the app: the version check, the tap area and the login behind it.
+        Live,
+    };
     // Sets the game up (SetUpGame: panel classes, templates, scenes) and loads "Main": the app root with its
     // managers, canvas and panels. False when a configuration table stopped the start-up.
-    bool BootGame();
+    bool BootGame(LogoScreen logo = LogoScreen::Inert);
 
     // ---- time ----
     void Step(int frames = 1) { engine_->RunFrames(frames); }

@@ -1,6 +1,7 @@
-// A chapter 1 run started from the world map's start button and drawn in the window: the
-// screenshot of the first fighting room shows the hero, the enemies and the shots where the
-// camera sees them, with the HUD's bars and counters over the battle area.
+// A chapter 1 run started from the world map's start button, played in the window for half a
+// second: the screenshot of the first fighting room shows the hero, the enemies and the shots
+// where the camera sees them, with the HUD's bars and counters over the battle area, and the
+// fight is heard.
 // Needs an X display (CI starts Xvfb); skipped where there is none.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "window/Png.h"
+#include "window/SoundCapture.h"
 
 namespace {
 
@@ -82,18 +84,28 @@ TEST_F(BattleScreenshotTest, TheFirstFightingRoomShowsHeroEnemiesAndShotsUnderTh
     // The start room has no enemies: walk on through its door to the first fight.
     h.RunFor(3.f);
     ASSERT_TRUE(WalkInto(DoorTrigger(DoorDirection::Up)));
-    ASSERT_TRUE(StepUntil([this] { return TakeOfferedSkill(), LivingEnemies() > 0 && AnyActive("player_bullet"); }, 10.f))
+    ASSERT_TRUE(StepUntil([this] { return TakeOfferedSkill(), LivingEnemies() > 1 && AnyActive("player_bullet"); }, 10.f))
         << "enemies up and the hero shooting";
+    // A few steps into the room, as a player would, so the fight sits below the HUD's top band.
+    ASSERT_TRUE(h.HoldStick("Global/Canvas/Panel_UIGame/Joystick", eng::Vector2(0.f, 1.f), 0.6f));
+    h.RunFor(0.3f);
 
     const fs::path dir = fs::path(::testing::TempDir()) / ("skarvel-battle-" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path png = dir / "battle.png";
+    // Half a second of the fight in the window, its sound going to a file.
+    const fs::path raw = dir / "battle.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
     eng::WindowOptions window;
-    window.seconds = 2.0 / 60.0;
+    window.seconds = 0.5;
     window.screenshot = png;
     const int rc = eng::RunWindow(h.engine(), window);
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
     if (rc == eng::kExitNoDisplay) GTEST_SKIP() << "no display to open a window on";
     ASSERT_EQ(rc, 0);
+    EXPECT_GT(window_test::CapturedPeak(raw), 0.02f) << "the battle is silent";
 
     Image img;
     std::string error;
@@ -101,15 +113,21 @@ TEST_F(BattleScreenshotTest, TheFirstFightingRoomShowsHeroEnemiesAndShotsUnderTh
     ASSERT_EQ(img.w, eng::Screen::width());
     ASSERT_EQ(img.h, eng::Screen::height());
 
-    // The hero and every living enemy are drawn where the camera sees them.
+    // The hero and every living enemy in the battle area (below the HUD's top band, on screen)
+    // are drawn where the camera sees them.
     EXPECT_GT(Around(img, hero().transform().position(), 12, eng::WorldRole::Hero), 20) << png;
     int enemiesSeen = 0, enemies = 0;
-    for (const auto& e : room()->enemys)
-        if (e && !e->dead()) {
-            ++enemies;
-            enemiesSeen += Around(img, e->transform().position(), 12, eng::WorldRole::Enemy) > 10;
-        }
-    EXPECT_GT(enemies, 0);
+    for (const auto& e : room()->enemys) {
+        if (!e || e->dead()) continue;
+        const eng::Vector3 s = eng::Camera::main()->WorldToScreenPoint(e->transform().position());
+        const float fromTop = static_cast<float>(img.h) - s.y;
+        if (s.x < 0.f || s.x >= static_cast<float>(img.w) || fromTop < 0.22f * static_cast<float>(img.h) ||
+            fromTop >= static_cast<float>(img.h))
+            continue;
+        ++enemies;
+        enemiesSeen += Around(img, e->transform().position(), 12, eng::WorldRole::Enemy) > 10;
+    }
+    EXPECT_GT(enemies, 0) << "no enemy in the battle area " << png;
     EXPECT_EQ(enemiesSeen, enemies) << png;
     // The shots in flight.
     int shots = 0;

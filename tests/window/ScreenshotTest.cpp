@@ -2,104 +2,31 @@
 // Needs an X display (CI starts Xvfb); skipped where there is none.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "window/Png.h"
-
 #include "engine/render/TestPattern.h"
-
-extern char** environ;
+#include "window/Png.h"
+#include "window/RunProgram.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int exitCode = -1;
-    bool timedOut = false;
-    std::string output;  // stdout and stderr
-};
-
-// Runs a program without a shell, with extra environment entries, killing it after `timeout`.
-RunResult RunProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-              std::chrono::seconds timeout, const fs::path& logFile) {
-    RunResult r;
-    std::vector<std::string> envStore(extraEnv);
-    for (char** e = environ; *e; ++e) {
-        const std::string entry = *e;
-        bool overridden = false;
-        for (const std::string& x : extraEnv)
-            overridden |= entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
-        if (!overridden) envStore.push_back(entry);
-    }
-    std::vector<char*> argv, envp;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    for (const std::string& e : envStore) envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        r.output = std::string("cannot start ") + args[0] + ": " + std::strerror(rc);
-        return r;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    int status = 0;
-    while (true) {
-        const pid_t w = waitpid(pid, &status, WNOHANG);
-        if (w == pid) break;
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            r.timedOut = true;
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    if (!r.timedOut && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-    std::ifstream log(logFile);
-    std::stringstream text;
-    text << log.rdbuf();
-    r.output = text.str();
-    return r;
-}
-
+using window_test::RunProgram;
+using window_test::RunResult;
+using window_test::SkarvelPath;
 using window_test::Pixels;
 
 bool IsMarker(const unsigned char* p) {
     return std::abs(p[0] - eng::kTestMarkerRgb[0]) <= 2 && std::abs(p[1] - eng::kTestMarkerRgb[1]) <= 2 &&
            std::abs(p[2] - eng::kTestMarkerRgb[2]) <= 2;
-}
-
-std::string SkarvelPath() {
-#ifdef SKARVEL_EXE
-    return SKARVEL_EXE;
-#else
-    const char* env = std::getenv("SKARVEL_EXE");
-    return env ? env : "";
-#endif
 }
 
 TEST(Window, ScreenshotOfTestPatternShowsTheMarkerWhereItsRectSays) {

@@ -11,7 +11,7 @@
 #include "core/ui/UIPrompt.h"
 #include "engine/codec/Text.h"
 #include "engine/platform/PlayerPrefs.h"
-#include "online/PvpMgr.h"
+#include "online/pvp/PvpMgr.h"
 #include "player/pvp/VirtualPersonController.h"
 #include "support/BattleFixture.h"
 

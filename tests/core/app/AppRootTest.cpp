@@ -18,9 +18,9 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/time/Application.h"
 #include "engine/ui/Text.h"
-#include "menus/UIHero.h"
+#include "menus/heroes/UIHero.h"
 #include "menus/UIMaterialIntro.h"
-#include "menus/UINewHeroPrompt.h"
+#include "menus/heroes/UINewHeroPrompt.h"
 
 using namespace app_test;
 

@@ -2,7 +2,9 @@
 // repeated id, every attribute names a field, and every id one table names in another exists.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,13 +12,19 @@
 #include <gtest/gtest.h>
 
 #include "core/config/ConfigLoadMgr.h"
+#include "battle/pvp/PvpParts.h"
 #include "battle/room/RoomTemplates.h"
 #include "enemies/EnemyKinds.h"
+#include "enemies/EnemyParts.h"
 #include "engine/codec/Text.h"
 #include "engine/codec/Xml.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Resources.h"
+#include "home/HomeFightBg.h"
+#include "home/HomeParts.h"
+#include "player/pets/PartnerMgr.h"
 
 namespace {
 
@@ -157,6 +165,11 @@ TEST_F(ConfigDataTest, IdsNamedAcrossTablesExist) {
     for (const auto& d : CM::danConfigMgr.list) ExpectGoodsPairs(d.rewards, "dan " + std::to_string(d.id));
     for (const auto& s : CM::pvpConfigMgr.list) ExpectGoodsPairs(s.rewards, "season " + std::to_string(s.id));
     for (const auto& g : CM::equipGirlMgr.list) EXPECT_TRUE(CM::equipConfigMgr.JudgeHasData(g.id)) << "seller stock " << g.id;
+    // The roulette's special wheel has six segments, one per row; the wheel and the seller draw
+    // by weight, so every shipped row weighs something.
+    EXPECT_EQ(CM::lotteryConfigMgr.list.size(), 6u);
+    for (const auto& r : CM::lotteryConfigMgr.list) EXPECT_GT(r.lotteryRatio, 0) << "lottery " << r.id;
+    for (const auto& g : CM::equipGirlMgr.list) EXPECT_GT(g.lotteryRatio, 0) << "seller stock " << g.id;
     for (const auto& h : CM::homeEditorConfigMgr.list)
         EXPECT_TRUE(h.inGameID == "-1" || CM::enemyConfigMgr.JudgeHasData(h.inGameID)) << "home item " << h.id;
     for (const auto& t : CM::taskConfigMgr.list) {
@@ -186,6 +199,12 @@ TEST_F(ConfigDataTest, IdsTheCodeNamesExist) {
     // The menu shell: level gates, tutorial steps and hints, tab and refill labels.
     for (int w : {486, 627, 487, 491, 493, 494, 507, 508, 511, 614}) words.push_back(w);
     for (int i = 2201; i <= 2209; ++i) words.push_back(i);
+    // Heroes, cosmetics, talents, settings and the tutorial chains: every step word, the talent
+    // texts, the nickname gate and the labels of those screens.
+    for (int i = 487; i <= 496; ++i) words.push_back(i);
+    for (int i = 613; i <= 623; ++i) words.push_back(i);
+    for (int w : {166, 167, 174, 366, 373, 443, 669}) words.push_back(w);
+    for (int i = 2800; i <= 2833; ++i) words.push_back(i);
     for (int w : {486, 627}) {
         if (const StringConfig* row = CM::stringConfigMgr.GetData(w)) {
             EXPECT_NE(row->english_text.find("{0}"), std::string::npos) << w;
@@ -193,13 +212,27 @@ TEST_F(ConfigDataTest, IdsTheCodeNamesExist) {
     }
     // The floors: floor label, tutorial label, practice opponents, a run ended by bad data.
     for (int w : {362, 363, 447, 710}) words.push_back(w);
+    // The capture point's tips.
+    for (int w : {384, 385, 386, 446}) words.push_back(w);
     // The world map, the activity panel, floor rewards, offline earnings, the reward track, the
     // share dialog, and their button labels.
     for (int w : {139, 141, 153, 171, 277, 350, 351, 379, 440, 441, 444, 452, 453, 634, 692, 697, 698}) words.push_back(w);
     for (int i = 2301; i <= 2322; ++i) words.push_back(i);
+    // The store: the box countdowns, and the store's own labels.
+    for (int w : {124, 425, 441}) words.push_back(w);
+    for (int i = 2700; i <= 2719; ++i) words.push_back(i);
+    // The server client's toasts (timeout, repaired home, retired guest account) and the
+    // new-version panel's labels.
+    for (int w : {675, 699, 707}) words.push_back(w);
+    for (int i = 2400; i <= 2402; ++i) words.push_back(i);
+    // The account screens: their prompts and their own labels.
+    for (int w : {524, 525, 561, 562, 563, 564, 565, 566, 567, 568}) words.push_back(w);
+    for (int i = 2950; i <= 2966; ++i) words.push_back(i);
+    // The roulette titles and the seller's buy label.
+    for (int w : {371, 372, 3050}) words.push_back(w);
     for (const auto& [word, count] : std::vector<std::pair<int, int>>{{139, 1}, {153, 2}, {171, 1}, {277, 3}, {350, 2},
                                                                       {351, 1}, {379, 1}, {440, 2}, {441, 3}, {692, 2},
-                                                                      {697, 2}}) {
+                                                                      {697, 2}, {124, 3}}) {
         const StringConfig* row = CM::stringConfigMgr.GetData(word);
         ASSERT_NE(row, nullptr) << "word " << word;
         for (int k = 0; k < count; ++k)
@@ -214,7 +247,7 @@ TEST_F(ConfigDataTest, IdsTheCodeNamesExist) {
     for (int i = 2131; i <= 2135; ++i) EXPECT_TRUE(IsWord(i)) << "word " << i;  // pause and HUD labels
     // The HUD's level, wave and countdown texts and their placeholders.
     for (const auto& [word, placeholders] : std::vector<std::pair<int, std::vector<const char*>>>{
-             {166, {"{0}"}}, {382, {"{0}", "{1}"}}, {383, {"{0}"}}, {674, {"{0}"}}}) {
+             {166, {"{0}"}}, {382, {"{0}", "{1}"}}, {383, {"{0}"}}, {674, {"{0}"}}, {167, {"{0}"}}, {373, {"{0}"}}}) {
         ASSERT_TRUE(IsWord(word)) << "word " << word;
         for (const char* p : placeholders)
             EXPECT_NE(CM::stringConfigMgr.GetData(word)->english_text.find(p), std::string::npos) << "word " << word;
@@ -233,6 +266,14 @@ TEST_F(ConfigDataTest, IdsTheCodeNamesExist) {
         EXPECT_EQ(e->kind, (id - 2001) / 24 + 1) << "equipment " << id;
     }
     for (int id : {2002, 2031, 2049, 2055, 2085, 2091}) EXPECT_TRUE(CM::equipConfigMgr.JudgeHasData(id)) << "starter piece " << id;
+    // Every box pool gets a piece: gold (colours 1, 2), obsidian (2, 3, 4), purple (4), white (1).
+    for (const auto& [pool, colours] : std::vector<std::pair<const char*, std::vector<int>>>{
+             {"gold", {1, 2}}, {"obsidian", {2, 3, 4}}, {"purple", {4}}, {"white", {1}}}) {
+        bool filled = false;
+        for (const auto& e : CM::equipConfigMgr.list)
+            for (int c : colours) filled = filled || (e.colour == c && e.lotteryRatio > 0);
+        EXPECT_TRUE(filled) << "the " << pool << " box pool is empty";
+    }
 
     // Heroes 0-2 with their default skins; the cosmetics that goods 1012-1018 unlock.
     for (int hero = 0; hero <= 2; ++hero) {
@@ -305,9 +346,52 @@ TEST_F(ConfigDataTest, FloorTemplatesAndTheirRoomsExist) {
         for (const std::string& link : links) EXPECT_TRUE(ids.count(link)) << name << " links to " << link;
         if (name.rfind("miniMappvp", 0) == 0) {
             EXPECT_GE(items, 4u) << name << ": ranked play starts in items 0-3";
+            // Exactly one of its rooms holds the capture point.
+            int towers = 0;
+            for (pugi::xml_node item : (*doc)->document_element().children("item")) {
+                const auto room = eng::Paths::ReadFile(eng::Paths::ResourcesDir() / "LevelData" /
+                                                       (std::string(item.attribute("mapID").value()) + ".xml"));
+                if (!room.ok()) continue;
+                for (size_t at = room->find("objectPath=\"SignalTower\""); at != std::string::npos;
+                     at = room->find("objectPath=\"SignalTower\"", at + 1))
+                    ++towers;
+            }
+            EXPECT_EQ(towers, 1) << name << ": the ranked floor's capture point";
         }
     }
     EXPECT_GT(templates, 0u);
+}
+
+// The raid floor: every last-floor template of chapter 3001 chains, from its start room by `up`
+// links, at least as many rooms as any home level opens cabins, each room holding a cabin grid.
+TEST_F(ConfigDataTest, TheRaidFloorChainsACabinForEveryCabinAHomeCanHave) {
+    const ChapterConfig* raid = CM::chapterConfigMgr.GetData(3001);
+    ASSERT_NE(raid, nullptr);
+    int cabins = 0;
+    for (const ExpConfig& row : CM::expConfigMgr.list) cabins = std::max(cabins, row.homeRoomCount);
+    for (const std::string& name : Split(raid->lastMinimaps, ',')) {
+        const auto text = eng::Paths::ReadFile(eng::Paths::ResourcesDir() / "MiniMap" / (name + ".xml"));
+        ASSERT_TRUE(text.ok()) << name;
+        auto doc = eng::ParseXml(*text);
+        ASSERT_TRUE(doc.ok()) << name;
+        std::vector<pugi::xml_node> items;
+        for (pugi::xml_node item : (*doc)->document_element().children("item")) items.push_back(item);
+        ASSERT_FALSE(items.empty()) << name;
+        int chained = 0;
+        std::set<std::string> seen;
+        for (pugi::xml_node at = items[0]; at && seen.insert(at.attribute("roomID").value()).second;) {
+            ++chained;
+            const auto room = eng::Paths::ReadFile(eng::Paths::ResourcesDir() / "LevelData" /
+                                                   (std::string(at.attribute("mapID").value()) + ".xml"));
+            EXPECT_TRUE(room.ok() && room->find("objectPath=\"Room/HomeGrid\"") != std::string::npos)
+                << name << ": room " << at.attribute("mapID").value() << " has no cabin grid";
+            const std::string up = at.attribute("up").value();
+            at = pugi::xml_node();
+            for (pugi::xml_node item : items)
+                if (!up.empty() && up == item.attribute("roomID").value()) at = item;
+        }
+        EXPECT_GE(chained, cabins) << name;
+    }
 }
 
 // In-run skills: ids 1 to 59, site codes 0 to 5 compared as whole texts, and in every run kind
@@ -355,6 +439,10 @@ TEST_F(ConfigDataTest, EnemyRowsAndEnemyKindsMatch) {
 // entry of its longest wave; and the characters rooms place at run time exist.
 TEST_F(ConfigDataTest, RoomFilesMatchTheirRowsAndTemplates) {
     RegisterRoomTemplates();
+    // Rooms also place enemy kinds as room objects (the lightning hazard "Enemy/Line").
+    if (!eng::Resources::HasTemplate("Enemy/Line")) RegisterEnemyParts();
+    // The ranked centre room places the capture point.
+    if (!eng::Resources::HasTemplate("SignalTower")) RegisterPvpParts();
     const auto dir = eng::Paths::ResourcesDir() / "LevelData";
     size_t rooms = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
@@ -387,10 +475,134 @@ TEST_F(ConfigDataTest, RoomFilesMatchTheirRowsAndTemplates) {
         if (row->enemys != "-1")
             for (const std::string& wave : Split(row->enemys, ';')) longest = std::max(longest, Split(wave, ',').size());
         EXPECT_GE(static_cast<size_t>(slots), longest) << name << ": a wave names more enemies than the room has slots";
+        // A kind that takes no hits can never die, so a wave holding it would never clear.
+        if (row->enemys != "-1")
+            for (const std::string& wave : Split(row->enemys, ';'))
+                for (const std::string& id : Split(wave, ','))
+                    if (const EnemyConfig* enemy = CM::enemyConfigMgr.GetData(id)) {
+                        const EnemyKind* kind = FindEnemyKind(enemy->name);
+                        EXPECT_TRUE(!kind || kind->contact != KindContact::None)
+                            << name << ": a wave holds " << enemy->name << ", which takes no hits";
+                    }
     }
     EXPECT_GT(rooms, 0u);
     for (const char* character : {"Enemy/Devil", "Enemy/Grandmaster", "Enemy/Dr_LiLi", "Enemy/Lottery"})
         EXPECT_TRUE(eng::Resources::HasTemplate(character)) << character;
 }
 
+// Every pet row lies in exactly one of the pet manager's kind lists (a pet of no kind would make
+// no pet), every listed id is a pet row, and the pet perks are numbers.
+TEST_F(ConfigDataTest, EveryPetRowHasOnePetKind) {
+    ASSERT_TRUE(loaded) << loadLog;
+    const std::span<const int> lists[] = {PartnerMgr::partner01, PartnerMgr::partner02, PartnerMgr::partner03,
+                                          PartnerMgr::partner04};
+    int pets = 0;
+    for (const EquipConfig& row : CM::equipConfigMgr.list) {
+        int kinds = 0;
+        for (const auto& list : lists) kinds += static_cast<int>(std::count(list.begin(), list.end(), row.id));
+        if (row.kind != 4) {
+            EXPECT_EQ(kinds, 0) << row.id << " is listed as a pet but is of kind " << row.kind;
+            continue;
+        }
+        ++pets;
+        EXPECT_EQ(kinds, 1) << "pet row " << row.id;
+        EXPECT_FALSE(PartnerMgr::GetPartnerName(row.id).empty()) << row.id;
+        for (const std::string& perk : Split(row.skill, ','))
+            EXPECT_TRUE(eng::ParseInt(perk).ok()) << "pet row " << row.id << ": perk \"" << perk << "\"";
+    }
+    for (const auto& list : lists)
+        for (const int id : list) {
+            const EquipConfig* row = CM::equipConfigMgr.GetData(id);
+            EXPECT_TRUE(row && row->kind == 4) << "listed pet " << id;
+        }
+    EXPECT_EQ(pets, 24);
+}
+
+// Equipment screens: ids stay in 2000-2999, every synthesis result and every level below a
+// piece's maximum has its row, every skill a piece lists exists, and the words the equipment
+// screens show exist (those with a placeholder have it).
+TEST_F(ConfigDataTest, EquipmentChainsLevelsAndWordsHaveTheirRows) {
+    ASSERT_TRUE(loaded) << loadLog;
+    for (const EquipConfig& row : CM::equipConfigMgr.list) {
+        EXPECT_TRUE(row.id >= 2000 && row.id <= 2999) << "equipment id " << row.id;
+        if (row.nextId != 0) {
+            EXPECT_TRUE(CM::equipConfigMgr.JudgeHasData(row.nextId)) << row.id << " synthesises into " << row.nextId;
+        }
+        for (int lv = 1; lv < row.maxLv; ++lv)
+            EXPECT_TRUE(CM::equipUpgradeConfigMgr.JudgeHasData(lv)) << row.id << " has no upgrade row for level " << lv;
+        for (const std::string& entry : Split(row.skill, ',')) {
+            if (entry == "0") continue;
+            const auto id = eng::ParseInt(entry);
+            EXPECT_TRUE(id.ok() && CM::equipSkillConfigMgr.JudgeHasData(*id)) << row.id << " lists skill \"" << entry << "\"";
+        }
+    }
+    std::vector<int> words = {145, 146, 147, 148, 474, 174, 175, 176, 499, 500};
+    for (int i = 244; i <= 251; ++i) words.push_back(i);
+    for (int i = 253; i <= 256; ++i) words.push_back(i);
+    for (int i = 2750; i <= 2763; ++i) words.push_back(i);
+    for (int w : words) EXPECT_TRUE(IsWord(w)) << "word " << w;
+    for (int w : {145, 146, 474, 499, 500}) {
+        const StringConfig* row = CM::stringConfigMgr.GetData(w);
+        EXPECT_TRUE(row && row->english_text.find("{0}") != std::string::npos) << "word " << w;
+    }
+}
+
+// The ranked ladder: dans 1 to 6 have their rows; the seasons are listed in order of start (the
+// season walk goes from the last row back and takes the first that has started), each start
+// reads as a local date and time; the ladder's panels have their words.
+TEST_F(ConfigDataTest, DansAndSeasonsInStartOrder) {
+    ASSERT_TRUE(loaded) << loadLog;
+    for (int dan = 1; dan <= 6; ++dan) EXPECT_TRUE(CM::danConfigMgr.JudgeHasData(dan)) << "dan " << dan;
+    ASSERT_FALSE(CM::pvpConfigMgr.list.empty());
+    std::optional<eng::DateTime> previous;
+    for (const PvPConfig& season : CM::pvpConfigMgr.list) {
+        const auto start = eng::DateTime::Parse(season.start_time);
+        ASSERT_TRUE(start.ok()) << "season " << season.id << " start " << season.start_time;
+        EXPECT_GT(season.duration, 0) << "season " << season.id;
+        if (previous) {
+            EXPECT_GT(start->Ticks(), previous->Ticks()) << "season " << season.id << " starts before the row above";
+        }
+        previous = *start;
+    }
+    for (int w : {174, 447, 474, 503}) EXPECT_TRUE(IsWord(w)) << "word " << w;
+    for (int i = 2850; i <= 2857; ++i) EXPECT_TRUE(IsWord(i)) << "word " << i;
+    EXPECT_NE(CM::stringConfigMgr.GetData(474)->english_text.find("{0}"), std::string::npos);
+}
+
 }  // namespace
+
+// Home levels: cabins never close and the last cabin's rows never fall while the cabin count
+// stays; every level names a boat icon the home page sizes and a background with a sea; every
+// home item's model is a template; the grid's lock label takes the level.
+TEST_F(ConfigDataTest, HomeLevelsAndHomeItemModels) {
+    ASSERT_TRUE(loaded) << loadLog;
+    const ExpConfig* previous = nullptr;
+    for (const ExpConfig& row : CM::expConfigMgr.list) {
+        const std::string where = "home level " + std::to_string(row.id);
+        EXPECT_GE(row.homeRoomCount, 1) << where;
+        EXPECT_TRUE(row.homeCellCount >= 1 && row.homeCellCount <= 12) << where;
+        if (previous) {
+            EXPECT_EQ(row.id, previous->id + 1) << where;
+            EXPECT_GE(row.homeRoomCount, previous->homeRoomCount) << where;
+            if (row.homeRoomCount == previous->homeRoomCount) {
+                EXPECT_GE(row.homeCellCount, previous->homeCellCount) << where << ": rows that held items would lock";
+            }
+        }
+        EXPECT_TRUE(row.homeIcon == "boat_ic_01" || row.homeIcon == "boat_ic_02" || row.homeIcon == "boat_ic_03" ||
+                    row.homeIcon == "boat_ic_04")
+            << where << " " << row.homeIcon;
+        EXPECT_FALSE(HomeFightBg::SeaTexture(row.homeFightBg).empty()) << where << " " << row.homeFightBg;
+        previous = &row;
+    }
+    if (!eng::Resources::HasTemplate("LevelPrefab/EditorBgItem")) RegisterHomeParts();
+    EXPECT_TRUE(eng::Resources::HasTemplate("LevelPrefab/EditorBgItem"));
+    for (const HomeEditorItemConfig& item : CM::homeEditorConfigMgr.list) {
+        EXPECT_TRUE(eng::Resources::HasTemplate("LevelPrefab/home/" + item.model)) << "home item " << item.id;
+        EXPECT_TRUE(item.id / 1000 >= 1 && item.id / 1000 <= 3) << "home item " << item.id;
+        EXPECT_TRUE(item.chong == 0 || item.id / 1000 == 3) << "only decorations stack: home item " << item.id;
+    }
+    const StringConfig* label = CM::stringConfigMgr.GetData(672);
+    ASSERT_NE(label, nullptr);
+    EXPECT_NE(label->english_text.find("{0}"), std::string::npos);
+    for (int w = 2900; w <= 2900; ++w) EXPECT_TRUE(IsWord(w)) << "word " << w;
+}

@@ -69,6 +69,25 @@ TEST_F(ConfigLoadMgrTest, RowRules) {
     EXPECT_TRUE(log.Contains("row 3: attribute lotteryRatio: not an integer: \"10x\""));
 }
 
+TEST_F(ConfigLoadMgrTest, AttributesAreFoundInAnyOrderAndTheFirstOfARepeatedNameCounts) {
+    dir.Write("EquipGirlConfig", R"(<root>
+  <EquipGirlConfig price="60" lotteryRatio="10" id="2003" />
+  <EquipGirlConfig lotteryRatio="1" note="x" id="2004" price="2" price="3" />
+  <EquipGirlConfig id="2005" id="2006" price="4" lotteryRatio="5" lotteryRatio="bad" />
+  <EquipGirlConfig lotteryRatio="1" price="1" />
+</root>)");
+    ConfigLoadMgr::equipGirlMgr.Clear();
+    ASSERT_TRUE(ConfigLoadMgr::equipGirlMgr.LoadData().ok());
+    const auto& t = ConfigLoadMgr::equipGirlMgr;
+    EXPECT_EQ(Ids(t), (std::vector<int>{2003, 2004, 2005}));
+    EXPECT_EQ(t.GetData(2003)->price, 60);
+    EXPECT_EQ(t.GetData(2003)->lotteryRatio, 10);
+    EXPECT_EQ(t.GetData(2004)->price, 2);
+    EXPECT_EQ(t.GetData(2005)->lotteryRatio, 5);
+    EXPECT_TRUE(log.Contains("row 4: attribute id is missing")) << log.text();
+    EXPECT_EQ(log.errors(), 3);
+}
+
 TEST_F(ConfigLoadMgrTest, FieldTypesAndTextKeys) {
     dir.Write("RoleConfig", R"(<root>
   <RoleConfig id="0" name_wordId="1" name="" headIcon="h" intro_wordId="2" intro="i" currency="1" price=" -2.5 " icon="c" model="m" attack="1" hp="2" attackUpgrade="3" hpUpgrade="4" skillID="0" />

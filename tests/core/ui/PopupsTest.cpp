@@ -12,7 +12,7 @@
 #include "core/config/WordTranslation.h"
 #include "engine/time/Time.h"
 #include "menus/UIMaterialIntro.h"
-#include "menus/UINewHeroPrompt.h"
+#include "menus/heroes/UINewHeroPrompt.h"
 
 using namespace app_test;
 

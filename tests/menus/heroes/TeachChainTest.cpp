@@ -1,0 +1,191 @@
+// The tutorial chains walked tap by tap, with stand-in targets for the screens still to come
+// (the ranked intro button, the home page's editor button, the home editor's parts), every
+// lifted button back home afterwards, early ends where a target is missing, and the skip of the
+// tutorial run.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/run/GameMgr.h"
+#include "core/app/Global.h"
+#include "core/ui/UGUIEventListener.h"
+#include "core/ui/UiWidgets.h"
+#include "engine/platform/SdkSupport.h"
+#include "home/UIHome.h"
+#include "home/UIHomeEditor.h"
+#include "menus/UIMain.h"
+#include "menus/UITeach.h"
+#include "menus/UIWorld.h"
+#include "online/SDKEventMgr.h"
+#include "online/UIPVP.h"
+#include "HeroesFixture.h"
+
+using namespace heroes_test;
+
+namespace {
+
+class TeachChainTest : public HeroesTest {
+protected:
+    UITeach& teach() { return *UITeach::Instance(); }
+
+    // Stand-ins for the screens still to come, each with the button the tutorial points at.
+    void BuildTargets() {
+        using namespace widgets;
+        UIMain& menu = *UIMain::Instance();
+        eng::GameObject* pvpPage = menu.Page(4);
+        auto* pvp = pvpPage->AddComponent<UIPVP>();
+        pvp->btIntro = Rect(pvpPage->transform(), "btIntro", {200.f, 100.f}, {0.f, 300.f});
+        Picture(*pvp->btIntro, {1.f, 1.f, 1.f, 1.f}, true);
+        eng::GameObject* homePage = menu.Page(3);
+        auto* home = homePage->GetComponent<UIHome>() ? homePage->GetComponent<UIHome>() : homePage->AddComponent<UIHome>();
+        home->btCtrl = Rect(homePage->transform(), "btCtrl", {200.f, 100.f}, {0.f, -300.f});
+        Picture(*home->btCtrl, {1.f, 1.f, 1.f, 1.f}, true);
+        // The editor button opens the editor, the shop button the home shop (their own jobs).
+        UGUIEventListener::Get(*home->btCtrl)->onPointerClickNoParameter.AddListener(home->btCtrl.get(), "open editor", [this] {
+            panels().panel_uihomeeditor->SetActive(true);
+        });
+        eng::GameObject* editorPanel = panels().panel_uihomeeditor.get();
+        auto* editor = editorPanel->AddComponent<UIHomeEditor>();
+        editor->teachMask = Fill(editorPanel->transform(), "teachMask");
+        editor->objEdit = Rect(editorPanel->transform(), "objEdit", {600.f, 600.f}, {0.f, 200.f});
+        editor->btShop = Rect(editorPanel->transform(), "btShop", {200.f, 100.f}, {300.f, -600.f});
+        editor->btBack = Rect(editorPanel->transform(), "btBack", {200.f, 100.f}, {-300.f, -600.f});
+        for (auto* part : {&editor->objEdit, &editor->btShop, &editor->btBack}) Picture(**part, {1.f, 1.f, 1.f, 1.f}, true);
+        UGUIEventListener::Get(*editor->btShop)->onPointerClickNoParameter.AddListener(editor->btShop.get(), "open shop", [this] {
+            panels().panel_uihomepvpshop->SetActive(true);
+        });
+    }
+
+    struct Home {
+        eng::Transform* parent;
+        eng::Vector3 local;
+    };
+    // Taps through the chain from its first step: the lifted button when there is one (after
+    // checking that a tap on the dark area leaves the step), else the overlay. The words shown,
+    // in order; `homes` gets each lifted button's own parent and place.
+    std::vector<int> Walk(int word, eng::GameObject* target, std::map<eng::GameObject*, Home>& homes) {
+        std::vector<int> shown;
+        if (target) homes.emplace(target, Home{target->transform().parent(), target->transform().localPosition()});
+        teach().Show(word, target);
+        for (int guard = 0; guard < 20 && panels().panel_uiteach->activeSelf(); ++guard) {
+            shown.push_back(teach().wordIdCache);
+            eng::GameObject* lifted = teach().liftedButton();
+            if (lifted) {
+                teach().SelfClickCallback();
+                EXPECT_TRUE(panels().panel_uiteach->activeSelf()) << "step " << shown.back() << " waits for its button";
+            }
+            // Remember where each button that may come next lives before it is lifted.
+            for (eng::GameObject* next : NextTargets())
+                if (next && !homes.contains(next) && next->transform().parent() != &teach().transform())
+                    homes.emplace(next, Home{next->transform().parent(), next->transform().localPosition()});
+            EXPECT_TRUE(lifted ? Tap(lifted) : h.Click("Global/Canvas/Panel_UITeach")) << "step " << shown.back();
+            h.Step();
+        }
+        return shown;
+    }
+    std::vector<eng::GameObject*> NextTargets() {
+        UIMain& menu = *UIMain::Instance();
+        std::vector<eng::GameObject*> out{menu.btMap.get(), menu.btActivity.get(), UIWorld::Instance()->btTalent.get()};
+        if (UIPVP* pvp = UIPVP::Instance()) out.push_back(pvp->btIntro.get());
+        if (UIHome* home = UIHome::Instance()) out.push_back(home->btCtrl.get());
+        if (UIHomeEditor* editor = UIHomeEditor::Instance())
+            for (auto* part : {&editor->objEdit, &editor->btShop, &editor->btBack}) out.push_back(part->get());
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(TeachChainTest, EachLevelsChainRunsToItsEndAndEveryLiftedButtonGoesHome) {
+    ASSERT_TRUE(booted);
+    Global::AlreadyLogin = true;
+    h.RunFor(0.5f);
+    BuildTargets();
+    data().set_ticket(0);  // the start button opens the refill panel rather than a run
+    UIMain& menu = *UIMain::Instance();
+    UIWorld& world = *UIWorld::Instance();
+    struct Case {
+        int lv;
+        int word;
+        eng::GameObject* target;
+        std::vector<int> steps;
+    } cases[] = {
+        {1, 511, world.btStart.get(), {511}},
+        {2, 487, menu.btUpgrade.get(), {487, 613, 490}},
+        {3, 491, menu.btRole.get(), {491}},
+        {4, 493, world.btActivity.get(), {493}},
+        {5, 494, nullptr, {494, 495, 496}},
+        {8, 614, menu.btUpgrade.get(), {614, 615, 616, 617, 618, 619, 620, 621, 622, 623}},
+    };
+    std::map<eng::GameObject*, Home> homes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lv);
+        EXPECT_EQ(Walk(c.word, c.target, homes), c.steps);
+        EXPECT_FALSE(panels().panel_uiteach->activeSelf());
+        EXPECT_FALSE(panels().panel_uigame->activeSelf()) << "no run started";
+        for (auto& [button, home] : homes) {
+            EXPECT_EQ(button->transform().parent(), home.parent) << button->name();
+            EXPECT_EQ(button->transform().localPosition(), home.local) << button->name();
+        }
+        // The buttons' own jobs ran; close what they opened.
+        for (auto* p : {&panels().panel_uiticketbuy, &panels().panel_uitalent, &panels().panel_uiactive,
+                        &panels().panel_uihomeeditor})
+            if (*p) (*p)->SetActive(false);
+    }
+    EXPECT_FALSE(panels().panel_uihomepvpshop->activeSelf()) << "step 621 closed the shop that 620 opened";
+    EXPECT_FALSE(UIHomeEditor::Instance()->teachMask->activeSelf());
+}
+
+TEST_F(TeachChainTest, TheLockImageIsHiddenForStep613AndShownAgainFor490) {
+    ASSERT_TRUE(booted);
+    UIMain& menu = *UIMain::Instance();
+    teach().Show(613, menu.btMap.get());
+    EXPECT_FALSE(teach().objLock_home->activeSelf());
+    ASSERT_TRUE(Tap(menu.btMap));
+    EXPECT_EQ(teach().wordIdCache, 490);
+    EXPECT_TRUE(teach().objLock_home->activeSelf());
+    EXPECT_EQ(teach().liftedButton(), UIWorld::Instance()->btTalent.get());
+}
+
+TEST_F(TeachChainTest, AStepWhoseScreenIsNotBuiltShowsTextOnlyAndATapEndsTheChain) {
+    ASSERT_TRUE(booted);
+    // No ranked page, no home editor: 496 and 617 fall back to text.
+    UIMain& menu = *UIMain::Instance();
+    std::map<eng::GameObject*, Home> homes;
+    EXPECT_EQ(Walk(494, nullptr, homes), (std::vector<int>{494, 495, 496}));
+    EXPECT_EQ(Walk(616, nullptr, homes), (std::vector<int>{616, 617}));
+    EXPECT_EQ(menu.btActivity->transform().parent(), homes.at(menu.btActivity.get()).parent);
+}
+
+TEST_F(TeachChainTest, SkippingTheTutorialRunWinsItOnceAndOpensTheSettlement) {
+    ASSERT_TRUE(booted);
+    Global::AlreadyLogin = true;
+    const std::string skip(SDKEventMgr::EventName(233));
+    auto skipsSent = [&skip] {
+        int n = 0;
+        for (const auto& line : eng::ReadSdkEventLog())
+            if (line.value("event", "") == skip && line.value("service", "") == "social") ++n;
+        return n;
+    };
+    const int before = skipsSent();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        GameMgr::Instance()->StartGame(101, ChapterType::Teach);
+        h.RunFor(3.f);
+        panels().panel_uiskipteachlevel->SetActive(true);
+        h.Step();
+        ASSERT_TRUE(h.Click("Global/Canvas/Panel_UISkipTeachLevel/Box/btAffirm"));
+        EXPECT_FALSE(panels().panel_uiskipteachlevel->activeSelf());
+        EXPECT_TRUE(data().teachFinish);
+        EXPECT_TRUE(panels().panel_uisettlement->activeSelf());
+        h.RunFor(2.5f);
+        EXPECT_EQ(skipsSent(), before + 1) << "analytics 233 once per install";
+        panels().panel_uisettlement->SetActive(false);
+    }
+    // Close only hides the panel.
+    panels().panel_uiskipteachlevel->SetActive(true);
+    h.Step();
+    ASSERT_TRUE(h.Click("Global/Canvas/Panel_UISkipTeachLevel/Box/btClose"));
+    EXPECT_FALSE(panels().panel_uiskipteachlevel->activeSelf());
+}
