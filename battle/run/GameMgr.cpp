@@ -211,7 +211,9 @@ eng::Routine GameMgr::EnterEditorHomeScene() {
     // The room finds its grid when it starts (the frame after the build); a room file without
     // one would keep the curtain up for ever, so the wait gives up after a second of frames.
     int frames = 0;
-    co_await eng::WaitUntil([room, &frames] { return !room || room->editorLayout || ++frames > 60; });
+    // The handle is taken by reference (it lives in this routine's frame): a handle copied into
+    // the awaited predicate was released twice by this compiler's coroutine code.
+    co_await eng::WaitUntil([&room, &frames] { return !room || room->editorLayout || ++frames > 60; });
     if (!room || !room->editorLayout) {
         curtain(false);
         EndRunOnBadData(std::string("GameMgr: the home editor room ") + kEditorRoom + " has no cabin grid");
