@@ -99,6 +99,6 @@ private:
     std::vector<GoodsDat> _pool;
     std::array<GoodsDat, 3> _coins{};
     std::array<int, 3> _skills{};
-    std::array<GoodsDat, kSegments> _specialRows{};  // goods per special segment (count 0: blank)
+    std::array<GoodsDat, kSegments> _specialRows{};  // the bonus wheel's goods, segment by segment (count 0: blank)
     static inline eng::ObjectPtr<UILottery> _instance;
 };
