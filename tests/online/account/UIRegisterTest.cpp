@@ -14,7 +14,9 @@ namespace {
 
 class UIRegisterTest : public AccountTest {
 protected:
+    // The logo's version check is answered first, so no late reply lands over the panel.
     void Open() {
+        EXPECT_TRUE(Settle());
         panels().panel_uiregister->SetActive(true);
         h.Step();
     }
