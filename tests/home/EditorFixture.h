@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/room/BaseObject.h"
 #include "battle/room/Level.h"
 #include "battle/run/GameMgr.h"
 #include "core/save/XmlSaver.h"
@@ -109,10 +110,17 @@ protected:
             }
         return nullptr;
     }
-    // Presses on the bar entry of that type and drags it onto the cell (held there).
+    // Presses on the bar entry of that type (held).
     ::testing::AssertionResult PressEntry(int id) {
         EHomeEditorItem* entry = Entry(id);
         if (!entry) return ::testing::AssertionFailure() << "no bar entry for " << id;
+        // The bar of its kind is shown first, as the player picks it.
+        eng::Toggle* kinds[3] = {editor().toggle_monstor.get(), editor().toggle_facility.get(),
+                                 editor().toggle_garniture.get()};
+        if (eng::Toggle* kind = kinds[id / 1000 - 1]; !kind->isOn()) {
+            kind->set_isOn(true);
+            h.Step();
+        }
         Pointer(ScreenOfWidget(entry->gameObject()), true);
         return ::testing::AssertionSuccess();
     }
