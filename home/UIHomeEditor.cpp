@@ -85,8 +85,12 @@ void UIHomeEditor::BuildTree() {
     using namespace widgets;
     eng::Transform& root = transform();
     const eng::Color grey{0.3f, 0.33f, 0.4f, 1.f};
-    // The grid shows through the panel: only the bars and the buttons take the pointer.
-    if (!objEdit) objEdit = Rect(root, "objEdit", {1000.f, 1100.f}, {0.f, 150.f});
+    // The grid shows through the panel: only the bars and the buttons take the pointer. The
+    // tutorial explains editing over the bar area (objEdit, under the bars).
+    if (!objEdit) {
+        objEdit = Rect(root, "objEdit", {1060.f, 360.f}, {0.f, -740.f});
+        Picture(*objEdit, {0.f, 0.f, 0.f, 0.01f}, true);
+    }
     if (!btBack) btBack = WordButton(root, "btBack", {170.f, 100.f}, {-440.f, 870.f}, kWordBack, grey, 34);
     if (!dropMap) {
         eng::GameObject* drop = Rect(root, "dropMap", {260.f, 100.f}, {-210.f, 870.f});
@@ -470,7 +474,7 @@ void UIHomeEditor::Drag() {
             const TagColor tag = refused ? TagColor::Red : TagColor::Green;
             if (cell->tagColor() != tag) {
                 cell->set_tagColor(tag);
-                if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(refused ? kSoundWrong : kSoundMove);
+                if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(refused ? kWrongMoveSound : kMoveSound);
             }
             continue;
         }

@@ -52,8 +52,8 @@ public:
     static constexpr uint32_t kRayMask = 1u << 15;  // the surface under the grid
     static constexpr float kPickRadius = 1.f;
     static inline const eng::Vector3 kDeleteOffset{0.f, 0.f, 1.6f};  // objDelete under the cell
-    static inline const char* const kSoundMove = "jiayuan_move";
-    static inline const char* const kSoundWrong = "jiayuan_movewrong";
+    static inline const char* const kMoveSound = "jiayuan_move";
+    static inline const char* const kWrongMoveSound = "jiayuan_movewrong";
 
     static UIHomeEditor* Instance() { return _instance.get(); }
 

@@ -184,17 +184,17 @@ TEST_F(UIHomeEditorTest, TheMoveSoundsPlayOnlyWhenATagChanges) {
     // Each jump lands straight on a cell, so no cell in between is passed.
     ASSERT_TRUE(PressEntry(1001));
     MoveTo(ScreenOfCell(27), 1);
-    EXPECT_EQ(heard(UIHomeEditor::kSoundMove), 1);
+    EXPECT_EQ(heard(UIHomeEditor::kMoveSound), 1);
     Pointer(ScreenOfCell(27), true, 4);  // held over the same cell
     MoveTo(ScreenOfCell(27) + eng::Vector2(3.f, 2.f), 2);
-    EXPECT_EQ(heard(UIHomeEditor::kSoundMove), 1);
-    EXPECT_EQ(heard(UIHomeEditor::kSoundWrong), 0);
+    EXPECT_EQ(heard(UIHomeEditor::kMoveSound), 1);
+    EXPECT_EQ(heard(UIHomeEditor::kWrongMoveSound), 0);
     MoveTo(ScreenOfCell(29), 1);
-    EXPECT_EQ(heard(UIHomeEditor::kSoundWrong), 1);
+    EXPECT_EQ(heard(UIHomeEditor::kWrongMoveSound), 1);
     Pointer(ScreenOfCell(29), true, 3);
-    EXPECT_EQ(heard(UIHomeEditor::kSoundWrong), 1);
+    EXPECT_EQ(heard(UIHomeEditor::kWrongMoveSound), 1);
     MoveTo(ScreenOfCell(27), 1);
-    EXPECT_EQ(heard(UIHomeEditor::kSoundMove), 2);
+    EXPECT_EQ(heard(UIHomeEditor::kMoveSound), 2);
     Pointer(ScreenOfCell(27), false);
 }
 
