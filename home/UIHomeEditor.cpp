@@ -125,6 +125,7 @@ void UIHomeEditor::BuildTree() {
         auto* toggle = tab->AddComponent<eng::Toggle>();
         toggle->graphic = Picture(*Rect(tab->transform(), "On", {320.f, 10.f}, {0.f, -42.f}), {0.95f, 0.7f, 0.2f, 1.f});
         toggle->set_isOn(i == 0);
+        toggle->graphic->set_enabled(i == 0);  // the mark was given after the toggle woke
         toggle->set_group(group);
         *toggles[i] = toggle;
 

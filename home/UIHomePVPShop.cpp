@@ -31,6 +31,7 @@ eng::Toggle* Tab(eng::Transform& parent, const char* name, eng::Vector2 size, en
     toggle->graphic = Picture(*Rect(tab->transform(), "On", {size.x, 10.f}, {0.f, -size.y / 2.f + 6.f}),
                               {0.95f, 0.7f, 0.2f, 1.f});
     toggle->set_isOn(on);
+    toggle->graphic->set_enabled(on);  // the mark was given after the toggle woke
     toggle->set_group(group);
     return toggle;
 }
