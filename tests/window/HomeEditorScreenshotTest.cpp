@@ -1,5 +1,6 @@
 // The home layout editor drawn in the window over its cabin: the item bar with its entries at
-// the bottom, the buttons at the top, the placed items on the grid and the selected cell green.
+// the bottom, the buttons at the top, the placed items on the grid and the selected cell green;
+// and the home shop's rows.
 // Needs an X display (CI starts Xvfb); skipped where there is none.
 #include <gtest/gtest.h>
 
@@ -15,14 +16,17 @@
 #include "battle/room/Level.h"
 #include "battle/run/GameMgr.h"
 #include "core/ui/HorizontalLayoutGroupCustom.h"
+#include "core/ui/VerticalLayoutGroupCustom.h"
 #include "engine/render/WindowApp.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Simulate.h"
 #include "home/EHomeEditorItem.h"
+#include "home/EHomeShopItem.h"
 #include "home/EditorBgItem.h"
 #include "home/HomeEditorLayout.h"
 #include "home/UIHomeEditor.h"
+#include "home/UIHomePVPShop.h"
 #include "support/AppFixture.h"
 #include "window/Shot.h"
 
@@ -92,6 +96,34 @@ TEST_F(HomeEditorScreenshotTest, TheEditorShowsItsBarsOverTheGrid) {
     // Only the chosen bar's toggle is marked.
     EXPECT_TRUE(editor.toggle_monstor->graphic->enabled());
     EXPECT_FALSE(editor.toggle_facility->graphic->enabled());
+    if (!HasFailure()) fs::remove_all(shot.dir);
+}
+#endif
+
+#ifdef SKARVEL_HAS_WINDOW
+TEST_F(HomeEditorScreenshotTest, TheShopShowsItsRows) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display (CI starts Xvfb; locally run under xvfb-run)";
+    ASSERT_TRUE(booted);
+    panels().panel_uilogo->SetActive(false);
+    panels().panel_uimain->SetActive(false);
+    data().set_homeLv(9);
+    data().set_energyBall(100);
+    panels().panel_uihomepvpshop->SetActive(true);
+    h.RunFor(0.5f);
+    window_test::Shot shot;
+    const window_test::ShotResult taken = window_test::TakeShot(h.engine(), "shop", 0.3, shot);
+    if (taken == window_test::ShotResult::NoDisplay) GTEST_SKIP() << "no display to open a window on";
+    ASSERT_EQ(taken, window_test::ShotResult::Taken) << shot.error;
+    if (const char* keep = std::getenv("SKARVEL_KEEP_SHOP")) fs::copy_file(shot.png, keep, fs::copy_options::overwrite_existing);
+    // The first buy row's button, drawn inside the list.
+    eng::Transform& list = UIHomePVPShop::Instance()->layoutVertical->transform();
+    ASSERT_GT(list.childCount(), 0);
+    auto* row = list.GetChild(0)->gameObject().GetComponent<EHomeShopItem>();
+    ASSERT_NE(row, nullptr);
+    eng::Vector2 p(0.f);
+    ASSERT_TRUE(eng::ui::ScreenPointOf(*row->btBuy, p));
+    EXPECT_GT(window_test::Around(shot.img, p + eng::Vector2(-30.f, -12.f), 3, Greenish), 10) << shot.png;
     if (!HasFailure()) fs::remove_all(shot.dir);
 }
 #endif
