@@ -282,3 +282,24 @@ TEST_F(UIHomePVPShopTest, TheEditorsShopShowsTheGridsItemsAndItsBarsFollowTheSho
     ASSERT_NE(Entry(1001), nullptr);
     EXPECT_EQ(Entry(1001)->textCount->text(), "x1");
 }
+
+TEST_F(UIHomePVPShopTest, AWatchedVideoUpgradesTheTypeEvenWhenItsRowIsRebuiltMeanwhile) {
+    ASSERT_TRUE(booted);
+    OpenShop(9, 0, {}, {{1001, 1, 0}});
+    shop().toggleUpgrade->set_isOn(true);
+    h.Step();
+    EHomeUpgradeItem* row = RowOf<EHomeUpgradeItem>(1001);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(row->btFree->activeSelf());
+    eng::AdService::Get().rewardedVideo.outcome = eng::RewardedVideoOutcome::Watched;
+    eng::AdService::Get().rewardedVideo.delaySeconds = 0.3f;
+    row->BtFreeCallback();
+    shop().toggleBuy->set_isOn(true);  // the row is destroyed before the video ends
+    h.RunFor(1.f);
+    EXPECT_EQ(stock(1001).lv, 2);
+    EXPECT_EQ(Global::GetUpgradeTimes_homeShop(1001), 1);
+    int storedLv = 0;
+    for (const HomeEditEleDat& d : Stored().homeEditDat)
+        if (d.id == 1001) storedLv = d.lv;
+    EXPECT_EQ(storedLv, 2) << "and written";
+}
