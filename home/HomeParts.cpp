@@ -4,11 +4,17 @@
 #include <string>
 
 #include "battle/room/BaseObject.h"
+#include "core/ui/PanelRegistry.h"
 #include "engine/anim/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "home/EHomeEditorItem.h"
+#include "home/EHomeShopItem.h"
+#include "home/EHomeUpgradeItem.h"
 #include "home/EditorBgItem.h"
 #include "home/HomeEditorLayout.h"
+#include "home/UIHomeEditor.h"
+#include "home/UIHomePVPShop.h"
 
 namespace {
 
@@ -90,4 +96,10 @@ void RegisterHomeParts() {
     for (const ItemModel& m : kModels)
         Resources::RegisterTemplate(std::string(HomeEditorLayout::kItemFolder) + std::string(m.name),
                                     [&m] { return MakeItem(m); });
+    // The layout editor and the home shop, with the rows they copy.
+    PanelRegistry::Register<UIHomeEditor>(&UIObject::panel_uihomeeditor);
+    PanelRegistry::Register<UIHomePVPShop>(&UIObject::panel_uihomepvpshop);
+    EHomeEditorItem::RegisterTemplate();
+    EHomeShopItem::RegisterTemplate();
+    EHomeUpgradeItem::RegisterTemplate();
 }

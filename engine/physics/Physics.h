@@ -31,6 +31,8 @@
 // Rays are 3D rays tested on the ground plane: heights are ignored for the hit test, the
 // distance is measured along the 3D ray and the point is origin + direction × distance. A ray
 // with no horizontal part hits nothing, and a ray starting inside a collider does not hit it.
+// RaycastTop is the one query that uses heights: it meets the top faces of colliders (a box's
+// footprint at its top, see there), the way a ray from a camera above meets a floor.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -50,7 +52,7 @@ class CharacterController;
 struct RaycastHit {
     Collider* collider = nullptr;
     Vector3 point{0.f};
-    Vector3 normal{0.f};  // horizontal, out of the collider
+    Vector3 normal{0.f};  // horizontal, out of the collider (up for a top face)
     float distance = 0.f;
 
     GameObject& gameObject() const { return collider->gameObject(); }
@@ -79,6 +81,12 @@ public:
     // colliders are seen only with `hitTriggers`. A ray of unbounded length stops at 10 000 units.
     std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                       uint32_t layerMask, bool hitTriggers);
+    // The nearest top face on the ray. A collider's top face is its footprint lifted to its top:
+    // the object's height + centre.y + half its height (box size.y, capsule height upright,
+    // else the radius), scaled by the object's vertical scale. Only a ray going down meets a top
+    // face, and only from at or above it; the normal is up.
+    std::optional<RaycastHit> RaycastTop(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                         uint32_t layerMask, bool hitTriggers);
     // Every collider on the ray, nearest first, one hit per collider.
     void RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, uint32_t layerMask,
                     bool hitTriggers, std::vector<RaycastHit>& out);
@@ -112,6 +120,9 @@ public:
     static std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction,
                                              float maxDistance = std::numeric_limits<float>::infinity(),
                                              uint32_t layerMask = AllLayers, bool hitTriggers = false);
+    static std::optional<RaycastHit> RaycastTop(const Vector3& origin, const Vector3& direction,
+                                                float maxDistance = std::numeric_limits<float>::infinity(),
+                                                uint32_t layerMask = AllLayers, bool hitTriggers = false);
     static std::vector<RaycastHit> RaycastAll(const Vector3& origin, const Vector3& direction,
                                               float maxDistance = std::numeric_limits<float>::infinity(),
                                               uint32_t layerMask = AllLayers, bool hitTriggers = false);

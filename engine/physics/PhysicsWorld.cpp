@@ -1225,6 +1225,57 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     return g.Make(g.best, g.normal, g.fraction);
 }
 
+namespace {
+// Half the collider's height above its centre, in world units.
+float HalfHeight(const Collider& c) {
+    const Vector3 s = glm::abs(c.transform().lossyScale());
+    switch (c.shape()) {
+        case ColliderShape::Box: return std::fabs(static_cast<const BoxCollider&>(c).size.y) * s.y * 0.5f;
+        case ColliderShape::Sphere: return static_cast<const SphereCollider&>(c).radius * std::max({s.x, s.y, s.z});
+        case ColliderShape::Capsule: {
+            const auto& cap = static_cast<const CapsuleCollider&>(c);
+            return cap.direction == 1 ? std::fabs(cap.height) * s.y * 0.5f : cap.radius * std::max(s.x, s.y);
+        }
+    }
+    return 0.f;
+}
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::RaycastTop(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                   uint32_t layerMask, bool hitTriggers) {
+    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance) || !(maxDistance > 0.f)) return std::nullopt;
+    const Vector3 dir = Vec3::Normalize(direction);
+    if (!(dir.y < -1e-6f)) return std::nullopt;
+    const float length = std::min(maxDistance, kMaxRayLength);
+    const Vector3 end = origin + dir * length;
+    b2AABB box;
+    box.lowerBound.Set(std::min(origin.x, end.x), std::min(origin.z, end.z));
+    box.upperBound.Set(std::max(origin.x, end.x), std::max(origin.z, end.z));
+    Impl& m = *impl_;
+    m.FlushPending();
+    m.found.clear();
+    m.world.QueryAABB(&m, box);
+    m.QueryMovers(box);
+    std::optional<RaycastHit> best;
+    for (b2Fixture* f : m.found) {
+        if (f->IsSensor() && !hitTriggers) continue;
+        if (!((layerMask >> BodyOf(f->GetBody())->layer) & 1u)) continue;
+        Collider* c = ColliderOf(f);
+        const float top = c->transform().position().y + c->center.y * c->transform().lossyScale().y + HalfHeight(*c);
+        const float distance = (top - origin.y) / dir.y;
+        if (!(distance >= 0.f) || distance > length || (best && distance >= best->distance)) continue;
+        const Vector3 point = origin + dir * distance;
+        if (!f->TestPoint(b2Vec2(point.x, point.z))) continue;
+        RaycastHit hit;
+        hit.collider = c;
+        hit.point = point;
+        hit.normal = Vector3(0.f, 1.f, 0.f);
+        hit.distance = distance;
+        best = hit;
+    }
+    return best;
+}
+
 void PhysicsWorld::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                               uint32_t layerMask, bool hitTriggers, std::vector<RaycastHit>& out) {
     out.clear();
@@ -1272,6 +1323,11 @@ void PhysicsWorld::OverlapSphere(const Vector3& center, float radius, uint32_t l
 std::optional<RaycastHit> Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                            uint32_t layerMask, bool hitTriggers) {
     return world().Raycast(origin, direction, maxDistance, layerMask, hitTriggers);
+}
+
+std::optional<RaycastHit> Physics::RaycastTop(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                              uint32_t layerMask, bool hitTriggers) {
+    return world().RaycastTop(origin, direction, maxDistance, layerMask, hitTriggers);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,

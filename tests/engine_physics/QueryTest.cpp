@@ -261,3 +261,51 @@ TEST_F(ControllerTest, TriggersSeeTheController) {
     EXPECT_EQ(pl->exit, 1);
     EXPECT_EQ(pl->seen.front(), "enter:hero");
 }
+
+TEST_F(QueryTest, RaycastTopMeetsTopFacesFromAbove) {
+    // A floor slab (top at 0.05) on layer 15, a crate standing on it (top at 1.5, layer 0), a
+    // moving ball (top at 0.5) and a trigger pad beside them.
+    MakeBox("floor", Vector3(0.f, 0.f, 0.f), Vector3(12.f, 0.1f, 18.f), true, true, 15);
+    GameObject* crate = MakeBox("crate", Vector3(2.f, 0.5f, 0.f), Vector3(1.f, 2.f, 1.f), true, false);
+    crate->transform().set_localEulerAngles(Vector3(0.f, 45.f, 0.f));
+    MakeBall("ball", Vector3(-3.f, 0.f, 0.f), 0.5f, false, 9);
+    Step();
+    struct Case {
+        const char* name;
+        Vector3 origin, direction;
+        float maxDistance;
+        uint32_t mask;
+        bool triggers;
+        const char* hit;  // null: nothing
+        Vector3 point;
+    };
+    const uint32_t floor = 1u << 15;
+    const Case cases[] = {
+        {"straight down onto the floor", {1, 10, 4}, {0, -1, 0}, 100.f, floor, true, "floor", {1, 0.05f, 4}},
+        {"a trigger floor only when asked", {1, 10, 4}, {0, -1, 0}, 100.f, floor, false, nullptr, {}},
+        {"sloped, from a camera", {0, 10, 10}, {0, -1, -1}, 100.f, floor, true, "floor", {0, 0.05f, 0.05f}},
+        {"the crate's top is nearer than the floor", {2, 10, 0}, {0, -1, 0}, 100.f, Physics::AllLayers, true, "crate",
+         {2, 1.5f, 0}},
+        {"turned crate: a corner of its footprint", {2.6f, 10, 0}, {0, -1, 0}, 100.f, Physics::AllLayers, true,
+         "crate", {2.6f, 1.5f, 0}},
+        {"the mask leaves the crate out", {2, 10, 0}, {0, -1, 0}, 100.f, floor, true, "floor", {2, 0.05f, 0}},
+        {"a moving ball's top", {-3, 10, 0}, {0, -1, 0}, 100.f, 1u << 9, false, "ball", {-3, 0.5f, 0}},
+        {"going up meets no top", {1, -5, 4}, {0, 1, 0}, 100.f, floor, true, nullptr, {}},
+        {"level rays meet no top", {-20, 0.05f, 4}, {1, 0, 0}, 100.f, floor, true, nullptr, {}},
+        {"starting under the top", {1, 0.f, 4}, {0, -1, 0}, 100.f, floor, true, nullptr, {}},
+        {"too short", {1, 10, 4}, {0, -1, 0}, 9.f, floor, true, nullptr, {}},
+        {"beside every footprint", {20, 10, 4}, {0, -1, 0}, 100.f, Physics::AllLayers, true, nullptr, {}},
+    };
+    for (const Case& c : cases) {
+        auto hit = Physics::RaycastTop(c.origin, c.direction, c.maxDistance, c.mask, c.triggers);
+        if (!c.hit) {
+            EXPECT_FALSE(hit) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(hit) << c.name;
+        EXPECT_EQ(hit->gameObject().name(), c.hit) << c.name;
+        EXPECT_NEAR(Vec3::Distance(hit->point, c.point), 0.f, 1e-3f) << c.name;
+        EXPECT_NEAR(hit->distance, Vec3::Distance(c.origin, c.point), 1e-3f) << c.name;
+        EXPECT_FLOAT_EQ(hit->normal.y, 1.f) << c.name;
+    }
+}

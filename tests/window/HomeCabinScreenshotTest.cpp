@@ -23,7 +23,7 @@
 #include "engine/ui/TextMesh.h"
 #include "home/HomeEditorLayout.h"
 #include "support/AppFixture.h"
-#include "window/Png.h"
+#include "window/Shot.h"
 
 namespace {
 
@@ -33,16 +33,6 @@ class HomeCabinScreenshotTest : public app_test::AppTest {
 protected:
     ~HomeCabinScreenshotTest() override {
         if (GameMgr* g = GameMgr::Instance()) g->chapterType = ChapterType::Normal;
-    }
-    // Pixels within `radius` of a world point's screen position that `is` accepts.
-    static int Around(const window_test::Pixels& img, const eng::Vector3& world, int radius,
-                      bool (*is)(const unsigned char*)) {
-        const eng::Vector3 s = eng::Camera::main()->WorldToScreenPoint(world);
-        const int cx = static_cast<int>(s.x), cy = img.h - 1 - static_cast<int>(s.y);
-        int n = 0;
-        for (int y = std::max(0, cy - radius); y <= std::min(img.h - 1, cy + radius); ++y)
-            for (int x = std::max(0, cx - radius); x <= std::min(img.w - 1, cx + radius); ++x) n += is(img.at(x, y));
-        return n;
     }
 };
 
@@ -73,26 +63,20 @@ TEST_F(HomeCabinScreenshotTest, ALaidOutCabinShowsItsItemsAndItsLockLabel) {
     layout->SetMapDat(cabin, 0);
     h.RunFor(0.2f);
 
-    const fs::path dir = fs::path(::testing::TempDir()) / ("skarvel-home-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    const fs::path png = dir / "cabin.png";
-    eng::WindowOptions window;
-    window.seconds = 0.2;
-    window.screenshot = png;
-    const int rc = eng::RunWindow(h.engine(), window);
-    if (rc == eng::kExitNoDisplay) GTEST_SKIP() << "no display to open a window on";
-    ASSERT_EQ(rc, 0);
-    window_test::Pixels img;
-    std::string error;
-    ASSERT_TRUE(window_test::LoadPng(png, img, error)) << error;
+    window_test::Shot shot;
+    const window_test::ShotResult taken = window_test::TakeShot(h.engine(), "cabin", 0.2, shot);
+    if (taken == window_test::ShotResult::NoDisplay) GTEST_SKIP() << "no display to open a window on";
+    ASSERT_EQ(taken, window_test::ShotResult::Taken) << shot.error;
+    const window_test::Pixels& img = shot.img;
+    const fs::path& png = shot.png;
     ASSERT_EQ(img.w, eng::Screen::width());
 
     const auto top = [&](int i) { return layout->cells[i]->baseObj()->transform().position() + eng::Vector3(0.f, 0.6f, 0.f); };
-    EXPECT_GT(Around(img, top(10), 6, Reddish), 20) << "the monster " << png;
-    EXPECT_GT(Around(img, top(36), 6, Reddish), 20) << "the second monster " << png;
-    EXPECT_GT(Around(img, top(21), 6, Bluish), 20) << "the facility " << png;
+    EXPECT_GT(window_test::Around(img, top(10), 6, Reddish), 20) << "the monster " << png;
+    EXPECT_GT(window_test::Around(img, top(36), 6, Reddish), 20) << "the second monster " << png;
+    EXPECT_GT(window_test::Around(img, top(21), 6, Bluish), 20) << "the facility " << png;
     ASSERT_TRUE(layout->textMesh->gameObject().activeInHierarchy());
-    EXPECT_GT(Around(img, layout->textMesh->transform().position(), 14, Bright), 15) << "the lock label " << png;
-    if (!HasFailure()) fs::remove_all(dir);
+    EXPECT_GT(window_test::Around(img, layout->textMesh->transform().position(), 14, Bright), 15) << "the lock label " << png;
+    if (!HasFailure()) fs::remove_all(shot.dir);
 }
 #endif

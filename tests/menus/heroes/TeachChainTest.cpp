@@ -1,5 +1,5 @@
 // The tutorial chains walked tap by tap, with stand-in targets for the screens still to come
-// (the ranked intro button, the home page's editor button, the home editor's parts), every
+// (the ranked intro button, the home page's editor button) and the real home editor, every
 // lifted button back home afterwards, early ends where a target is missing, and the skip of the
 // tutorial run.
 #include <map>
@@ -41,20 +41,14 @@ protected:
         auto* home = homePage->GetComponent<UIHome>() ? homePage->GetComponent<UIHome>() : homePage->AddComponent<UIHome>();
         home->btCtrl = Rect(homePage->transform(), "btCtrl", {200.f, 100.f}, {0.f, -300.f});
         Picture(*home->btCtrl, {1.f, 1.f, 1.f, 1.f}, true);
-        // The editor button opens the editor, the shop button the home shop (their own jobs).
+        // The editor button opens the editor (its own job).
         UGUIEventListener::Get(*home->btCtrl)->onPointerClickNoParameter.AddListener(home->btCtrl.get(), "open editor", [this] {
             panels().panel_uihomeeditor->SetActive(true);
         });
+        // The home editor is real: woken once so that its parts exist.
         eng::GameObject* editorPanel = panels().panel_uihomeeditor.get();
-        auto* editor = editorPanel->AddComponent<UIHomeEditor>();
-        editor->teachMask = Fill(editorPanel->transform(), "teachMask");
-        editor->objEdit = Rect(editorPanel->transform(), "objEdit", {600.f, 600.f}, {0.f, 200.f});
-        editor->btShop = Rect(editorPanel->transform(), "btShop", {200.f, 100.f}, {300.f, -600.f});
-        editor->btBack = Rect(editorPanel->transform(), "btBack", {200.f, 100.f}, {-300.f, -600.f});
-        for (auto* part : {&editor->objEdit, &editor->btShop, &editor->btBack}) Picture(**part, {1.f, 1.f, 1.f, 1.f}, true);
-        UGUIEventListener::Get(*editor->btShop)->onPointerClickNoParameter.AddListener(editor->btShop.get(), "open shop", [this] {
-            panels().panel_uihomepvpshop->SetActive(true);
-        });
+        editorPanel->SetActive(true);
+        editorPanel->SetActive(false);
     }
 
     struct Home {
@@ -81,6 +75,11 @@ protected:
                     homes.emplace(next, Home{next->transform().parent(), next->transform().localPosition()});
             EXPECT_TRUE(lifted ? Tap(lifted) : h.Click("Global/Canvas/Panel_UITeach")) << "step " << shown.back();
             h.Step();
+            // A button that changes scenes (the editor's Back) draws the curtain first.
+            if (UIMgr::Instance()->blackBan->GetBool("show")) {
+                for (int i = 0; i < 300 && UIMgr::Instance()->blackBan->GetBool("show"); ++i) h.Step();
+                h.RunFor(1.f);  // and fades out
+            }
         }
         return shown;
     }
