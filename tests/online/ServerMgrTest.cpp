@@ -266,7 +266,11 @@ TEST_F(ServerMgrTest, OverlappingRequestsShareThePanelAndTheLatestTimeout) {
     mgr().SetHomeProtectTime();
     h.RunFor(3.f);
     mgr().GetNotice();  // moves the timeout to 5 s after itself
-    ASSERT_TRUE(h.StepUntil([&] { return !mgr().notice().empty(); }));
+    // Its reply is waited for with game time stopped, so the timeouts count game time only.
+    eng::Time::set_timeScale(0.f);
+    const bool noticed = h.StepUntil([&] { return !mgr().notice().empty(); });
+    eng::Time::set_timeScale(1.f);
+    ASSERT_TRUE(noticed);
     EXPECT_FALSE(Loading()) << "the first request to end hides the panel for all";
     mgr().HomeRestore();
     h.RunFor(3.f);
