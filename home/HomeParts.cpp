@@ -9,6 +9,13 @@
 #include "engine/scene/Resources.h"
 #include "home/EditorBgItem.h"
 #include "home/HomeEditorLayout.h"
+#include "core/ui/PanelRegistry.h"
+#include "home/EHomeAttentionItem.h"
+#include "home/EHomeInfoItem.h"
+#include "home/UIEnableProtect.h"
+#include "home/UIHomeAttention.h"
+#include "home/UIHomePVPInfo.h"
+#include "home/UIHomeRestore.h"
 
 namespace {
 
@@ -86,6 +93,13 @@ std::span<const std::string_view> HomeItemModels() { return kModelNames; }
 
 void RegisterHomeParts() {
     using eng::Resources;
+    // The raid log, protection and repair dialogs, the follow list and the rows they copy.
+    PanelRegistry::Register<UIHomeRestore>(&UIObject::panel_uihomerestore);
+    PanelRegistry::Register<UIEnableProtect>(&UIObject::panel_uienableprotect);
+    PanelRegistry::Register<UIHomePVPInfo>(&UIObject::panel_uihomepvpinfo);
+    PanelRegistry::Register<UIHomeAttention>(&UIObject::panel_uihomeattention);
+    EHomeInfoItem::RegisterTemplate();
+    EHomeAttentionItem::RegisterTemplate();
     Resources::RegisterTemplate(HomeEditorLayout::kCellTemplate, MakeCell);
     for (const ItemModel& m : kModels)
         Resources::RegisterTemplate(std::string(HomeEditorLayout::kItemFolder) + std::string(m.name),
