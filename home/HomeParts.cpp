@@ -16,6 +16,10 @@
 #include "home/UIHomeAttention.h"
 #include "home/UIHomePVPInfo.h"
 #include "home/UIHomeRestore.h"
+#include "home/UIHomeMap.h"
+#include "home/UILoadingCloud.h"
+#include "home/UIUpgrade_home.h"
+#include "engine/anim/Animator.h"
 
 namespace {
 
@@ -100,6 +104,14 @@ void RegisterHomeParts() {
     PanelRegistry::Register<UIHomeAttention>(&UIObject::panel_uihomeattention);
     EHomeInfoItem::RegisterTemplate();
     EHomeAttentionItem::RegisterTemplate();
+    // The sea-map overview, the home level-up panel and the sea-change cloud (its animator first,
+    // so that the animator's reset on showing comes before the cover starts).
+    PanelRegistry::Register<UIHomeMap>(&UIObject::panel_uihomemap);
+    PanelRegistry::Register<UIUpgrade_home>(&UIObject::panel_uiupgradehome);
+    PanelRegistry::Register(&UIObject::panel_uiloadingcloud, [](eng::GameObject& panel) {
+        panel.AddComponent<eng::Animator>();
+        panel.AddComponent<UILoadingCloud>();
+    });
     Resources::RegisterTemplate(HomeEditorLayout::kCellTemplate, MakeCell);
     for (const ItemModel& m : kModels)
         Resources::RegisterTemplate(std::string(HomeEditorLayout::kItemFolder) + std::string(m.name),

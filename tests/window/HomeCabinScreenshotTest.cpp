@@ -24,6 +24,7 @@
 #include "home/HomeEditorLayout.h"
 #include "support/AppFixture.h"
 #include "window/Png.h"
+#include "window/WindowShot.h"
 
 namespace {
 
@@ -73,18 +74,12 @@ TEST_F(HomeCabinScreenshotTest, ALaidOutCabinShowsItsItemsAndItsLockLabel) {
     layout->SetMapDat(cabin, 0);
     h.RunFor(0.2f);
 
-    const fs::path dir = fs::path(::testing::TempDir()) / ("skarvel-home-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-    const fs::path png = dir / "cabin.png";
-    eng::WindowOptions window;
-    window.seconds = 0.2;
-    window.screenshot = png;
-    const int rc = eng::RunWindow(h.engine(), window);
-    if (rc == eng::kExitNoDisplay) GTEST_SKIP() << "no display to open a window on";
-    ASSERT_EQ(rc, 0);
+    fs::path png;
     window_test::Pixels img;
     std::string error;
-    ASSERT_TRUE(window_test::LoadPng(png, img, error)) << error;
+    const window_test::Shot shot = window_test::TakeShot(h.engine(), "cabin", png, img, error);
+    if (shot == window_test::Shot::NoDisplay) GTEST_SKIP() << "no display to open a window on";
+    ASSERT_EQ(shot, window_test::Shot::Taken) << error;
     ASSERT_EQ(img.w, eng::Screen::width());
 
     const auto top = [&](int i) { return layout->cells[i]->baseObj()->transform().position() + eng::Vector3(0.f, 0.6f, 0.f); };
@@ -93,6 +88,6 @@ TEST_F(HomeCabinScreenshotTest, ALaidOutCabinShowsItsItemsAndItsLockLabel) {
     EXPECT_GT(Around(img, top(21), 6, Bluish), 20) << "the facility " << png;
     ASSERT_TRUE(layout->textMesh->gameObject().activeInHierarchy());
     EXPECT_GT(Around(img, layout->textMesh->transform().position(), 14, Bright), 15) << "the lock label " << png;
-    if (!HasFailure()) fs::remove_all(dir);
+    if (!HasFailure()) fs::remove_all(png.parent_path());
 }
 #endif
