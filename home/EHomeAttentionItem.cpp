@@ -11,13 +11,7 @@
 #include "home/HomeWords.h"
 #include "online/ServerMgr.h"
 
-namespace {
-
-void Show(const eng::ObjectPtr<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-}  // namespace
+using home_widgets::Show;
 
 void EHomeAttentionItem::Set(const AttentionDataInfo& p_info) {
     _dat = p_info;

@@ -13,13 +13,7 @@
 #include "home/HomeWords.h"
 #include "online/ServerMgr.h"
 
-namespace {
-
-void Show(const eng::ObjectPtr<eng::GameObject>& go, bool shown) {
-    if (go) go->SetActive(shown);
-}
-
-}  // namespace
+using home_widgets::Show;
 
 void EHomeInfoItem::Set(const ChallengeLog& p_log) {
     _log = p_log;

@@ -8,6 +8,7 @@
 #include "core/ui/UiWidgets.h"
 #include "core/ui/VerticalLayoutGroupCustom.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Object.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollRect.h"
@@ -46,6 +47,11 @@ inline VerticalLayoutGroupCustom* ScrollList(eng::Transform& parent, eng::Vector
     layout->padding.bottom = 10;
     layout->childAlignment = eng::TextAnchor::UpperCenter;
     return layout;
+}
+
+// Shows or hides a linked object; nothing when it is not linked.
+inline void Show(const eng::ObjectPtr<eng::GameObject>& go, bool shown) {
+    if (go) go->SetActive(shown);
 }
 
 // Hides every row under the list and destroys it at the end of the frame.

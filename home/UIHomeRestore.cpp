@@ -119,36 +119,27 @@ void UIHomeRestore::Repaired() {
     gameObject().SetActive(false);
 }
 
-void UIHomeRestore::BtGoldCallback() {
-    GameDataMgr* mgr = GameDataMgr::Instance();
-    if (!mgr || mgr->LackOfCoin(_goldPrice, true)) return;
-    if (!SendRestore()) return;
-    mgr->gameData.set_coin(mgr->gameData.coin() - _goldPrice);
-    Repaired();
-}
-
-void UIHomeRestore::BtDiamondCallback() {
+void UIHomeRestore::Pay(int (GameData::*p_get)() const, void (GameData::*p_set)(int), int p_price, PromptType p_lack) {
     GameDataMgr* mgr = GameDataMgr::Instance();
     if (!mgr) return;
-    if (mgr->gameData.diamond() < _diamondPrice) {
-        Toast(PromptType::LackOfDiamond);
+    GameData& data = mgr->gameData;
+    if ((data.*p_get)() < p_price) {
+        Toast(p_lack);
         return;
     }
     if (!SendRestore()) return;
-    mgr->gameData.set_diamond(mgr->gameData.diamond() - _diamondPrice);
+    (data.*p_set)((data.*p_get)() - p_price);
     Repaired();
+}
+
+void UIHomeRestore::BtGoldCallback() { Pay(&GameData::coin, &GameData::set_coin, _goldPrice, PromptType::LackOfCoin); }
+
+void UIHomeRestore::BtDiamondCallback() {
+    Pay(&GameData::diamond, &GameData::set_diamond, _diamondPrice, PromptType::LackOfDiamond);
 }
 
 void UIHomeRestore::BtEnergyCallback() {
-    GameDataMgr* mgr = GameDataMgr::Instance();
-    if (!mgr) return;
-    if (mgr->gameData.energyBall() < _price) {
-        Toast(PromptType::LackOfEnergyBall);
-        return;
-    }
-    if (!SendRestore()) return;
-    mgr->gameData.set_energyBall(mgr->gameData.energyBall() - _price);
-    Repaired();
+    Pay(&GameData::energyBall, &GameData::set_energyBall, _price, PromptType::LackOfEnergyBall);
 }
 
 void UIHomeRestore::BtFreeCallback() {

@@ -10,12 +10,14 @@
 // On every eventHomeChallenglogs (and once at the first start) logInfo shows the newest entry
 // that is a raid by someone else that the raider won, when there is one; its raid back works
 // as in the raid log.
-// Repairs: gold (LackOfCoin with its prompt), diamonds (the LackOfDiamond toast), energy balls
+// Repairs: gold (the LackOfCoin toast), diamonds (the LackOfDiamond toast), energy balls
 // (the LackOfEnergyBall toast), or a watched video for nothing. A repair sends homeOperation 2
 // and, only when it went out, spends, saves and hides; a refused reply keeps the cost spent.
 #include <vector>
 
+#include "core/save/GameData.h"
 #include "core/save/HomeDat.h"
+#include "core/ui/UIPrompt.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
@@ -53,6 +55,9 @@ public:
     void OnEnable() override;
 
 private:
+    // The price out of one purse of the record: short, the lack toast; else, once the repair
+    // went out, the price spent, save and hide.
+    void Pay(int (GameData::*p_get)() const, void (GameData::*p_set)(int), int p_price, PromptType p_lack);
     // Sends the repair: true when it went out.
     bool SendRestore();
     // After the cost is spent: save, hide.

@@ -116,9 +116,13 @@ TEST_F(UIHomeAttentionTest, FollowingAFoundPlayerBringsBackTheSortedListAndUnfol
     EXPECT_TRUE(Shown(rows()[1]->btUnfollow));
     EXPECT_FALSE(Shown(rows()[1]->btAttention));
 
-    rows()[1]->BtUnfollowCallback();
+    ASSERT_TRUE(h.Click(std::string(kRow) + "btUnfollow"));  // the first row, High's
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(names(), (std::vector<std::string>{"High", "Low"}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Bo", "Low"}));
+    EXPECT_EQ(server.Last("attentionOperation").Param("otherPlayerId"), "77");
+    rows()[0]->BtUnfollowCallback();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Low"}));
     EXPECT_EQ(server.Last("attentionOperation").Param("operation"), "2");
     EXPECT_EQ(server.store().Follows(own), std::vector<int64_t>{});
 }

@@ -42,6 +42,26 @@ protected:
         panels().panel_uienableprotect->SetActive(true);
         h.Step(2);
     }
+    // A one-monster home and enough of everything to repair it.
+    void FullPurse() {
+        data().homeDats = Home({1001});
+        data().set_coin(1000);
+        data().set_diamond(50);
+        data().set_energyBall(50);
+    }
+    void ExpectFullPurse() {
+        EXPECT_EQ(data().coin(), 1000);
+        EXPECT_EQ(data().diamond(), 50);
+        EXPECT_EQ(data().energyBall(), 50);
+    }
+    // The text the toast shows for that prompt type.
+    std::string PromptText(PromptType type) {
+        const std::string shown = toast();
+        UIPrompt::Instance()->Show(type);
+        std::string text = toast();
+        UIPrompt::Instance()->Show(shown);
+        return text;
+    }
     bool restoreShown() { return UIObject::IsShown(panels().panel_uihomerestore); }
     int repairs() { return Requests("2"); }
     int Requests(const std::string& operation) {
@@ -114,10 +134,10 @@ TEST_F(UIHomeRestoreTest, EachRepairChecksItsPriceThenSpendsRepairsSavesAndHides
         OpenRestore();
         const int sent = repairs();
         c.set(c.price - 1);
+        UIPrompt::Instance()->Show("-");
         ASSERT_TRUE(h.Click(std::string(kRestore) + c.button));
         ASSERT_TRUE(Settle());
-        UIPrompt::Instance()->Show(c.lack);
-        const std::string lackText = toast();
+        EXPECT_EQ(toast(), PromptText(c.lack));
         EXPECT_EQ(c.get(), c.price - 1);
         EXPECT_EQ(repairs(), sent);
         EXPECT_TRUE(restoreShown());
@@ -135,28 +155,7 @@ TEST_F(UIHomeRestoreTest, EachRepairChecksItsPriceThenSpendsRepairsSavesAndHides
         EXPECT_EQ(Saved()->coin(), data().coin());
         EXPECT_EQ(Saved()->diamond(), data().diamond());
         EXPECT_EQ(Saved()->energyBall(), data().energyBall());
-        EXPECT_FALSE(lackText.empty());
     }
-}
-
-TEST_F(UIHomeRestoreTest, TheLackPromptsAreTheirOwnToasts) {
-    ASSERT_TRUE(booted);
-    data().homeDats = Home({1001});
-    OpenRestore();
-    data().set_coin(0);
-    data().set_diamond(0);
-    data().set_energyBall(0);
-    const std::pair<const char*, PromptType> cases[] = {
-        {"btGold", PromptType::LackOfCoin}, {"btDiamond", PromptType::LackOfDiamond}, {"btEnergy", PromptType::LackOfEnergyBall}};
-    std::vector<std::string> shown;
-    for (const auto& [button, type] : cases) {
-        ASSERT_TRUE(h.Click(std::string(kRestore) + button));
-        h.Step();
-        shown.push_back(toast());
-        UIPrompt::Instance()->Show(type);
-        EXPECT_EQ(shown.back(), toast()) << button;
-    }
-    EXPECT_EQ(repairs(), 0);
 }
 
 TEST_F(UIHomeRestoreTest, AHomeOfDecorationsIsRepairedForNoDiamonds) {
@@ -173,10 +172,7 @@ TEST_F(UIHomeRestoreTest, AHomeOfDecorationsIsRepairedForNoDiamonds) {
 
 TEST_F(UIHomeRestoreTest, OnlyAWatchedVideoRepairsAndItCostsNothing) {
     ASSERT_TRUE(booted);
-    data().homeDats = Home({1001});
-    data().set_coin(1000);
-    data().set_diamond(50);
-    data().set_energyBall(50);
+    FullPurse();
     OpenRestore();
     eng::AdService::Get().rewardedVideo.outcome = eng::RewardedVideoOutcome::Skipped;
     ASSERT_TRUE(h.Click(std::string(kRestore) + "btFree"));
@@ -191,9 +187,13 @@ TEST_F(UIHomeRestoreTest, OnlyAWatchedVideoRepairsAndItCostsNothing) {
     ASSERT_TRUE(Settle());
     EXPECT_EQ(repairs(), 1);
     EXPECT_FALSE(restoreShown());
-    EXPECT_EQ(data().coin(), 1000);
-    EXPECT_EQ(data().diamond(), 50);
-    EXPECT_EQ(data().energyBall(), 50);
+    ExpectFullPurse();
+
+    OpenRestore();
+    ASSERT_TRUE(h.Click(std::string(kRestore) + "btClose"));
+    h.Step();
+    EXPECT_FALSE(restoreShown());
+    EXPECT_EQ(repairs(), 1);
 }
 
 TEST_F(UIHomeRestoreTest, TheDialogShowsTheNewestRaidWonAgainstThePlayer) {
@@ -221,10 +221,7 @@ TEST_F(UIHomeRestoreTest, TheDialogShowsTheNewestRaidWonAgainstThePlayer) {
 
 TEST_F(UIHomeRestoreTest, WithoutNetworkNoRepairOrProtectionIsPaid) {
     ASSERT_TRUE(booted);
-    data().homeDats = Home({1001});
-    data().set_coin(1000);
-    data().set_diamond(50);
-    data().set_energyBall(50);
+    FullPurse();
     OpenRestore();
     h.SetReachability(eng::NetworkReachability::NotReachable);
     for (const char* button : {"btGold", "btDiamond", "btEnergy"}) {
@@ -234,16 +231,13 @@ TEST_F(UIHomeRestoreTest, WithoutNetworkNoRepairOrProtectionIsPaid) {
     }
     panels().panel_uihomerestore->SetActive(false);
     OpenProtect();
+    UIPrompt::Instance()->Show("-");
     ASSERT_TRUE(h.Click(std::string(kProtect) + "btBuy"));
     h.Step();
-    UIPrompt::Instance()->Show(PromptType::NetError);
-    const std::string netError = toast();
-    EXPECT_EQ(data().coin(), 1000);
-    EXPECT_EQ(data().diamond(), 50);
-    EXPECT_EQ(data().energyBall(), 50);
+    EXPECT_EQ(toast(), PromptText(PromptType::NetError));
+    ExpectFullPurse();
     EXPECT_TRUE(UIObject::IsShown(panels().panel_uienableprotect));
     EXPECT_EQ(server.requestCount("homeOperation"), 0);
-    EXPECT_FALSE(netError.empty());
 }
 
 TEST_F(UIHomeRestoreTest, ProtectionCostsTwentyDiamondsAndIsNotSaved) {
@@ -260,9 +254,7 @@ TEST_F(UIHomeRestoreTest, ProtectionCostsTwentyDiamondsAndIsNotSaved) {
     EXPECT_EQ(data().diamond(), 19);
     EXPECT_EQ(Requests("1"), 0);
     EXPECT_TRUE(UIObject::IsShown(panels().panel_uienableprotect));
-    const std::string lack = toast();
-    UIPrompt::Instance()->Show(PromptType::LackOfDiamond);
-    EXPECT_EQ(lack, toast());
+    EXPECT_EQ(toast(), PromptText(PromptType::LackOfDiamond));
 
     const std::optional<GameData> before = Saved();
     data().set_diamond(25);
