@@ -53,6 +53,7 @@ void OpenPanel(UIObject::Panel UIObject::*field, const char* name) {
         eng::Log::Warning("UIHome: the panel ", name, " is missing");
         return;
     }
+    UIHome::RaiseAboveMainMenu((ui->ui.*field)->transform());
     (ui->ui.*field)->SetActive(true);
 }
 
@@ -224,12 +225,13 @@ void UIHome::BuildOtherInfo(eng::Transform& sea) {
     using namespace widgets;
     objInfo_other = Rect(sea, "InfoOther", {420.f, 330.f});
     eng::Transform& box = objInfo_other->transform();
-    Flat(box, "Bg", {420.f, 220.f}, {0.05f, 0.08f, 0.14f, 0.9f}, {0.f, 200.f});
-    boatRoomCount_other = Label(*Rect(box, "RoomCount", {380.f, 44.f}, {0.f, 250.f}), 30, eng::TextAnchor::MiddleLeft);
-    boatEnemyCount_other = Label(*Rect(box, "EnemyCount", {380.f, 44.f}, {0.f, 205.f}), 30, eng::TextAnchor::MiddleLeft);
-    btAttack = WordButton(box, "BtAttack", {190.f, 80.f}, {-100.f, 135.f}, 3202, {0.8f, 0.25f, 0.2f, 1.f}, 32);
-    btAttention = WordButton(box, "BtAttention", {190.f, 80.f}, {100.f, 135.f}, 3203, {0.25f, 0.55f, 0.3f, 1.f}, 32);
-    btUnfollow = WordButton(box, "BtUnfollow", {190.f, 80.f}, {100.f, 135.f}, 3204, {0.4f, 0.4f, 0.45f, 1.f}, 32);
+    // Above the boat, clear of its nickname.
+    Flat(box, "Bg", {420.f, 220.f}, {0.05f, 0.08f, 0.14f, 0.9f}, {0.f, 260.f});
+    boatRoomCount_other = Label(*Rect(box, "RoomCount", {380.f, 44.f}, {0.f, 320.f}), 30, eng::TextAnchor::MiddleLeft);
+    boatEnemyCount_other = Label(*Rect(box, "EnemyCount", {380.f, 44.f}, {0.f, 275.f}), 30, eng::TextAnchor::MiddleLeft);
+    btAttack = WordButton(box, "BtAttack", {190.f, 80.f}, {-100.f, 200.f}, 3202, {0.8f, 0.25f, 0.2f, 1.f}, 32);
+    btAttention = WordButton(box, "BtAttention", {190.f, 80.f}, {100.f, 200.f}, 3203, {0.25f, 0.55f, 0.3f, 1.f}, 32);
+    btUnfollow = WordButton(box, "BtUnfollow", {190.f, 80.f}, {100.f, 200.f}, 3204, {0.4f, 0.4f, 0.45f, 1.f}, 32);
     objInfo_other->SetActive(false);
 }
 

@@ -418,6 +418,8 @@ TEST_F(UIHomeTest, ThePageRefreshShowsTheOwnBoatAndTheButtonsOpenTheirPanels) {
         (home().*c.press)();
         h.Step();
         EXPECT_TRUE(UIObject::IsShown(panels().*c.panel));
+        EXPECT_GT((panels().*c.panel)->transform().GetSiblingIndex(), panels().panel_uimain->transform().GetSiblingIndex())
+            << "drawn over the page";
         (panels().*c.panel)->SetActive(false);
     }
     // The overview closes with its back button.

@@ -1,5 +1,5 @@
 // The home page drawn in the window with the own boat and three rival boats on the sea, the
-// rival's info box open. Needs an X display (CI starts Xvfb); skipped where there is none.
+// lowest rival's info box open. Needs an X display (CI starts Xvfb); skipped where there is none.
 #include <gtest/gtest.h>
 
 #ifdef SKARVEL_HAS_WINDOW
@@ -17,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using home_test::Home;
+using home_test::json;
 
 class HomePageScreenshotTest : public home_test::HomePageTest {};
 
@@ -39,11 +40,12 @@ TEST_F(HomePageScreenshotTest, TheHomePageShowsItsBoatsOnTheSea) {
     h.SetSeed(11);
     Place();
     home().objBoat_self->transform().set_localPosition({-120.f, 80.f, 0.f});
-    const float ys[] = {480.f, -60.f, -420.f};
-    const float xs[] = {150.f, 200.f, -100.f};
+    const float ys[] = {420.f, -60.f, -420.f};
+    const float xs[] = {150.f, 160.f, -120.f};
     for (int i = 0; i < 3; ++i) home().objBoat_others[i]->transform().set_localPosition({xs[i], ys[i], 0.f});
-    Reply(json::array({Home(1, 3), Home(2, 9, json::array(), 5400 * 1000), Home(3, 18)}));
-    home().SeletOtherBoat(&slot(0), *slot(0).homeInfo());
+    home().OnHomeDataReply(home_test::HomeDataReply(json::array({Home(1, 3), Home(2, 9, json::array(), 5400 * 1000), Home(3, 18)})));
+    h.RunFor(UIHome::kSweepSeconds + 0.2f);
+    home().SeletOtherBoat(&slot(2), *slot(2).homeInfo());
     h.RunFor(1.2f);
 
     fs::path png;
