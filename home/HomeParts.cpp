@@ -5,16 +5,26 @@
 
 #include "battle/room/BaseObject.h"
 #include "core/ui/PanelRegistry.h"
+#include "engine/anim/Animator.h"
 #include "engine/anim/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
+#include "home/EHomeAttentionItem.h"
 #include "home/EHomeEditorItem.h"
+#include "home/EHomeInfoItem.h"
 #include "home/EHomeShopItem.h"
 #include "home/EHomeUpgradeItem.h"
 #include "home/EditorBgItem.h"
 #include "home/HomeEditorLayout.h"
+#include "home/UIEnableProtect.h"
+#include "home/UIHomeAttention.h"
 #include "home/UIHomeEditor.h"
+#include "home/UIHomeMap.h"
+#include "home/UIHomePVPInfo.h"
 #include "home/UIHomePVPShop.h"
+#include "home/UIHomeRestore.h"
+#include "home/UILoadingCloud.h"
+#include "home/UIUpgrade_home.h"
 
 namespace {
 
@@ -92,6 +102,21 @@ std::span<const std::string_view> HomeItemModels() { return kModelNames; }
 
 void RegisterHomeParts() {
     using eng::Resources;
+    // The raid log, protection and repair dialogs, the follow list and the rows they copy.
+    PanelRegistry::Register<UIHomeRestore>(&UIObject::panel_uihomerestore);
+    PanelRegistry::Register<UIEnableProtect>(&UIObject::panel_uienableprotect);
+    PanelRegistry::Register<UIHomePVPInfo>(&UIObject::panel_uihomepvpinfo);
+    PanelRegistry::Register<UIHomeAttention>(&UIObject::panel_uihomeattention);
+    EHomeInfoItem::RegisterTemplate();
+    EHomeAttentionItem::RegisterTemplate();
+    // The sea-map overview, the home level-up panel and the sea-change cloud (its animator first,
+    // so that the animator's reset on showing comes before the cover starts).
+    PanelRegistry::Register<UIHomeMap>(&UIObject::panel_uihomemap);
+    PanelRegistry::Register<UIUpgrade_home>(&UIObject::panel_uiupgradehome);
+    PanelRegistry::Register(&UIObject::panel_uiloadingcloud, [](eng::GameObject& panel) {
+        panel.AddComponent<eng::Animator>();
+        panel.AddComponent<UILoadingCloud>();
+    });
     Resources::RegisterTemplate(HomeEditorLayout::kCellTemplate, MakeCell);
     for (const ItemModel& m : kModels)
         Resources::RegisterTemplate(std::string(HomeEditorLayout::kItemFolder) + std::string(m.name),

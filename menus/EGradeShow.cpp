@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/app/Global.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "core/save/GameDataMgr.h"
+#include "core/ui/LevelBarFill.h"
 #include "engine/platform/Log.h"
-#include "engine/time/Time.h"
 #include "menus/UIUpgrade.h"
 #include "online/SDKEventMgr.h"
 #include "online/ServerMgr.h"
@@ -55,17 +54,9 @@ void EGradeShow::UserExpAdd(int p_exp) {
 }
 
 void EGradeShow::Update() {
-    if (!Global::AlreadyLogin || !bar) return;
-    float fill = bar->fillAmount();
-    if (fill >= _targetAmount) return;
-    fill += eng::Time::deltaTime();
-    if (fill < _targetAmount) {
-        bar->set_fillAmount(fill);
-        return;
-    }
-    bar->set_fillAmount(_targetAmount);
+    if (!level_bar::StepFill(bar.get(), _targetAmount) || _targetAmount < level_bar::kFullBar) return;
     GameDataMgr* mgr = GameDataMgr::Instance();
-    if (_targetAmount >= 0.99f && mgr && ConfigLoadMgr::expConfigMgr.JudgeHasData(mgr->gameData.userLv() + 1)) LevelUp();
+    if (mgr && ConfigLoadMgr::expConfigMgr.JudgeHasData(mgr->gameData.userLv() + 1)) LevelUp();
 }
 
 void EGradeShow::LevelUp() {

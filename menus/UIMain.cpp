@@ -10,6 +10,7 @@
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Layout.h"
+#include "home/UIHome.h"
 #include "menus/EGradeShow.h"
 #include "menus/ETicketShow.h"
 #include "menus/UITeach.h"
@@ -96,6 +97,8 @@ void UIMain::BuildTree() {
     _pages[0]->AddComponent<UIStore>();
     // The equipment tab.
     _pages[1]->AddComponent<UIWeapon>();
+    // The home page.
+    _pages[3]->AddComponent<UIHome>();
 
     // Arrows at the sides of the pages.
     arrow01 = Rect(root, "Arrow01", {60.f, 120.f}, {-500.f, 0.f});
@@ -243,12 +246,13 @@ void UIMain::OnScrollChanged(int p) {
         if (last > 0 && pvp && pvp->currentSeason() == last + 1)
             if (UIMgr* ui = UIMgr::Instance(); ui && ui->ui.panel_uiseasonend) ui->ui.panel_uiseasonend->SetActive(true);
     }
-    // 2. (the home page refreshes itself once it exists)
+    // 2.
     if (p == 3) {
         if (SDKEventMgr* sdk = SDKEventMgr::Instance()) {
             sdk->SendEvent(170, false);
             sdk->SendEvent(171, false);
         }
+        if (UIHome* home = UIHome::Instance()) home->RefreshHomeDat();
     } else if (p == 1 && tip_newEquip) {
         tip_newEquip->SetActive(false);
     }

@@ -6,9 +6,10 @@
 //
 // Page changed (p = the target page), in order: p = 4 opens the season-end panel when
 // lastSeason > 0 and the season in force is lastSeason + 1; p = 3 sends analytics 170 and 171
-// once; p = 1 hides the new-equipment dot; the tab bar's "state" = p and the top border shows
-// unless p is 3 or 4; each hidden arrow that has a page on its side shows with a shake; the
-// page's scroll view is enabled and put back at its top.
+// once and refreshes the home page (UIHome.RefreshHomeDat); p = 1 hides the new-equipment dot;
+// the tab bar's "state" = p and the top border shows unless p is 3 or 4; each hidden arrow that
+// has a page on its side shows with a shake; the page's scroll view is enabled and put back at
+// its top.
 // A tab press does nothing on the page shown; otherwise it hides both arrows, sets "state" and
 // goes to its page. JumpToIAP selects the store and puts its list at (0, 2100).
 // Each showing: "state" catches up with the page control 0.1 s later, the top bar shows unless

@@ -85,19 +85,19 @@ std::string ServerMgr::Url(HttpFunction function, std::initializer_list<QueryVal
     return GetHttpAddress(function) + FillQuery(HttpFunctionQuery(function), values);
 }
 
-void ServerMgr::HTTP_ConnectionServer(std::string_view url, EventHandlerServerFinish callback, bool showLoad) {
-    Send(url, nullptr, std::move(callback), showLoad);
+bool ServerMgr::HTTP_ConnectionServer(std::string_view url, EventHandlerServerFinish callback, bool showLoad) {
+    return Send(url, nullptr, std::move(callback), showLoad);
 }
 
-void ServerMgr::HTTP_ConnectionServer(std::string_view url, eng::Object& owner, EventHandlerServerFinish callback,
+bool ServerMgr::HTTP_ConnectionServer(std::string_view url, eng::Object& owner, EventHandlerServerFinish callback,
                                       bool showLoad) {
-    Send(url, &owner, std::move(callback), showLoad);
+    return Send(url, &owner, std::move(callback), showLoad);
 }
 
-void ServerMgr::Send(std::string_view url, eng::Object* owner, EventHandlerServerFinish callback, bool showLoad) {
+bool ServerMgr::Send(std::string_view url, eng::Object* owner, EventHandlerServerFinish callback, bool showLoad) {
     if (eng::Device::internetReachability() == eng::NetworkReachability::NotReachable) {
         if (UIPrompt* prompt = UIPrompt::Instance()) prompt->Show(PromptType::NetError);
-        return;
+        return false;
     }
     if (BattleHudShown()) showLoad = false;
     if (showLoad) {
@@ -125,6 +125,7 @@ void ServerMgr::Send(std::string_view url, eng::Object* owner, EventHandlerServe
                        if (owned && !ownerPtr) return;
                        if (callback) callback(reply.text);
                    });
+    return true;
 }
 
 void ServerMgr::ConnectTimeout() {
@@ -254,8 +255,8 @@ void ServerMgr::SetHomeLogState(const std::string& logId) {
 
 // ---------------------------------------------------------------- home operations
 
-void ServerMgr::HomeOperation(int operation, bool showLoad, EventHandlerServerFinish callback) {
-    HTTP_ConnectionServer(Url(HttpFunction::HomeState, {OwnPlayerId(), Global::Platform(), operation}), *this,
+bool ServerMgr::HomeOperation(int operation, bool showLoad, EventHandlerServerFinish callback) {
+    return HTTP_ConnectionServer(Url(HttpFunction::HomeState, {OwnPlayerId(), Global::Platform(), operation}), *this,
                           std::move(callback), showLoad);
 }
 
@@ -282,8 +283,8 @@ void ServerMgr::GetHomeProtectState(bool showLoad) {
     });
 }
 
-void ServerMgr::HomeRestore() {
-    HomeOperation(2, true, [this](const std::string& text) {
+bool ServerMgr::HomeRestore() {
+    return HomeOperation(2, true, [this](const std::string& text) {
         auto reply = ServerReply::Parse(text, "ServerMgr.HomeRestore");
         if (!reply || !reply->CodeIs("0")) return;
         set_homeState(0);
@@ -291,8 +292,8 @@ void ServerMgr::HomeRestore() {
     });
 }
 
-void ServerMgr::SetHomeProtectTime() {
-    HomeOperation(1, true, [this](const std::string& text) {
+bool ServerMgr::SetHomeProtectTime() {
+    return HomeOperation(1, true, [this](const std::string& text) {
         auto reply = ServerReply::Parse(text, "ServerMgr.SetHomeProtectTime");
         if (!reply || !reply->CodeIs("0")) return;
         set_homeProtectState(kProtectSeconds);

@@ -55,12 +55,12 @@ public:
     // The configured host ("" with an error logged when the setting is missing or bad).
     static std::string ConfiguredHost();
 
-    // Starts a GET of `url` and returns at once. Without network: the NetError toast, nothing
-    // sent, no callback. With `showLoad`, outside the battle HUD, the loading panel shows
-    // until the request ends. With an owner, the callback is dropped if the owner is gone by
-    // then. The callback may be empty.
-    void HTTP_ConnectionServer(std::string_view url, EventHandlerServerFinish callback, bool showLoad);
-    void HTTP_ConnectionServer(std::string_view url, eng::Object& owner, EventHandlerServerFinish callback,
+    // Starts a GET of `url` and returns at once: true when the request went out. Without
+    // network: the NetError toast, nothing sent, no callback, false. With `showLoad`, outside
+    // the battle HUD, the loading panel shows until the request ends. With an owner, the
+    // callback is dropped if the owner is gone by then. The callback may be empty.
+    bool HTTP_ConnectionServer(std::string_view url, EventHandlerServerFinish callback, bool showLoad);
+    bool HTTP_ConnectionServer(std::string_view url, eng::Object& owner, EventHandlerServerFinish callback,
                                bool showLoad);
 
     // ---- state the server reports ----
@@ -116,10 +116,10 @@ public:
     void GetHomeState(bool showLoad);
     // homeOperation 4; "0" sets homeProtectState to "data" (milliseconds) / 1000, truncated.
     void GetHomeProtectState(bool showLoad);
-    // homeOperation 2; "0" sets homeState to 0 and shows word 699.
-    void HomeRestore();
-    // homeOperation 1; "0" sets homeProtectState to 7200.
-    void SetHomeProtectTime();
+    // homeOperation 2; "0" sets homeState to 0 and shows word 699. False when it was not sent.
+    bool HomeRestore();
+    // homeOperation 1; "0" sets homeProtectState to 7200. False when it was not sent.
+    bool SetHomeProtectTime();
     // attentionOperation (1 follow, 2 unfollow) of another player; reply ignored.
     void Attention(int64_t otherPlayerId, int operation);
 
@@ -131,8 +131,8 @@ public:
     void Start() override;
 
 private:
-    void Send(std::string_view url, eng::Object* owner, EventHandlerServerFinish callback, bool showLoad);
-    void HomeOperation(int operation, bool showLoad, EventHandlerServerFinish callback);
+    bool Send(std::string_view url, eng::Object* owner, EventHandlerServerFinish callback, bool showLoad);
+    bool HomeOperation(int operation, bool showLoad, EventHandlerServerFinish callback);
     static int64_t OwnPlayerId();
     static void SetLoadingPanel(bool shown);
     static bool BattleHudShown();

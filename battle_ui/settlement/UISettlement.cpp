@@ -5,7 +5,7 @@
 
 #include "battle/floor/EMiniMapMgr.h"
 #include "battle/run/GameMgr.h"
-#include "battle_ui/settlement/EHomeGradeShow.h"
+#include "home/EHomeGradeShow.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "home/HomeInfo.h"
 #include "online/ServerMgr.h"

@@ -197,6 +197,7 @@ eng::Routine Global::LoadMain() {
         if (panels.panel_uimain) panels.panel_uimain->SetActive(true);
         if (ui->blackBan) ui->blackBan->SetBool("show", false);
     }
+    if (UIHome* home = UIHome::Instance()) home->RefreshBoats(0);
     if (UIWorld* world = UIWorld::Instance()) world->RefreshShowChapter();
     if (AudioMgr* audio = AudioMgr::Instance()) audio->PlayBG("backgroundmusic");
 
@@ -211,9 +212,12 @@ eng::Routine Global::LoadMain() {
     }
     // A test raid of one's own home goes back to the editor.
     if (game && game->isHomeTest && kind == ChapterType::Home) game->StartEditorHome();
+    // The sea change still waiting for its cloud shows the old sea until the cloud covers it;
+    // the cloud gives the level back only when it was taken here.
     UIHome* home = UIHome::Instance();
-    if (data && kind == ChapterType::Home && home && home->newSeaAni) {
+    if (data && kind == ChapterType::Home && home && home->SeaChangeWaiting()) {
         data->gameData.set_homeLv(data->gameData.homeLv() - 1);
+        home->seaLevelLowered = true;
         GameDataMgr::eventUserExp.SendEvent();
     }
     _returningMain = false;

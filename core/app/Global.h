@@ -132,14 +132,15 @@ private:
     //   8. the hero asleep;
     //   9. the HUD, both pause panels and the skill pick hidden, the main menu shown;
     //  10. the curtain's "show" false;
-    //  11. the world map's shown chapter refreshed (the home page's rival boats are refreshed
-    //      here too once the home page fetches them);
+    //  11. the home page's rival boats (UIHome.RefreshBoats(0)) and the world map's shown
+    //      chapter refreshed;
     //  12. the music "backgroundmusic";
     //  13. above player level 8 a roll 0..99: below 50 an interstitial, else in a Normal run
     //      kind (a ranked return counts) the gift shop;
     //  14. after a test raid of one's own home the home editor reopens (GameMgr.StartEditorHome);
-    //  15. after a home raid while the home page's newSeaAni is set: homeLv - 1 on the field
-    //      and GameDataMgr.eventUserExp.
+    //  15. after a home raid while the home page's sea change waits for its cloud (newSeaAni,
+    //      or the cloud not yet covering): homeLv - 1 on the field, UIHome.seaLevelLowered
+    //      (the cloud raises the level again only then) and GameDataMgr.eventUserExp.
     // Both waits are real time, so it runs even when a modal panel had stopped the game.
     eng::Routine LoadMain();
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "battle_ui/endofrun/EndOfRunFixture.h"
-#include "battle_ui/settlement/EHomeGradeShow.h"
+#include "home/EHomeGradeShow.h"
 #include "battle_ui/settlement/UISettlement.h"
 #include "engine/platform/Http.h"
 #include "home/HomeInfo.h"

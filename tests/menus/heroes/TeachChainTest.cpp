@@ -12,6 +12,7 @@
 #include "core/ui/UGUIEventListener.h"
 #include "core/ui/UiWidgets.h"
 #include "engine/platform/SdkSupport.h"
+#include "engine/time/Engine.h"
 #include "home/UIHome.h"
 #include "home/UIHomeEditor.h"
 #include "menus/UIMain.h"
@@ -149,10 +150,12 @@ TEST_F(TeachChainTest, TheLockImageIsHiddenForStep613AndShownAgainFor490) {
 
 TEST_F(TeachChainTest, AStepWhoseScreenIsNotBuiltShowsTextOnlyAndATapEndsTheChain) {
     ASSERT_TRUE(booted);
-    // No ranked page, no home editor: 496 and 617 fall back to text.
+    // No ranked page: 496 falls back to text; so does 617 without the home page.
     UIMain& menu = *UIMain::Instance();
     std::map<eng::GameObject*, Home> homes;
     EXPECT_EQ(Walk(494, nullptr, homes), (std::vector<int>{494, 495, 496}));
+    eng::Destroy(UIHome::Instance());
+    ASSERT_EQ(UIHome::Instance(), nullptr);
     EXPECT_EQ(Walk(616, nullptr, homes), (std::vector<int>{616, 617}));
     EXPECT_EQ(menu.btActivity->transform().parent(), homes.at(menu.btActivity.get()).parent);
 }

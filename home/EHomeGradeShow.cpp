@@ -1,11 +1,16 @@
-#include "battle_ui/settlement/EHomeGradeShow.h"
+#include "home/EHomeGradeShow.h"
 
 #include <algorithm>
 #include <string>
 
 #include "core/config/ConfigLoadMgr.h"
 #include "core/save/GameDataMgr.h"
+#include "core/ui/LevelBarFill.h"
 #include "engine/platform/Log.h"
+#include "home/HomeBg.h"
+#include "home/UIHome.h"
+#include "home/UIUpgrade_home.h"
+#include "online/SDKEventMgr.h"
 
 void EHomeGradeShow::Start() {
     GameDataMgr::eventUserExp.AddListener(this, &EHomeGradeShow::EventExp, true);
@@ -51,4 +56,31 @@ void EHomeGradeShow::HomeExpAdd(int p_exp) {
         return;
     }
     _targetAmount = 1.f;
+}
+
+void EHomeGradeShow::Update() {
+    if (!level_bar::StepFill(bar.get(), _targetAmount) || _targetAmount < level_bar::kFullBar) return;
+    const GameDataMgr* mgr = GameDataMgr::Instance();
+    if (mgr && ConfigLoadMgr::expConfigMgr.JudgeHasData(mgr->gameData.homeLv() + 1)) LevelUp();
+}
+
+void EHomeGradeShow::LevelUp() {
+    GameData& data = GameDataMgr::Instance()->gameData;
+    const ExpConfig* left = ConfigLoadMgr::expConfigMgr.GetData(data.homeLv());
+    data.set_homeLv(data.homeLv() + 1);
+    const int lv = data.homeLv();
+    if (HomeBg::IsChangeLv(lv)) {
+        if (UIHome* home = UIHome::Instance()) home->newSeaAni = true;
+        else eng::Log::Warning("EHomeGradeShow: no home page to play the sea change at level ", lv);
+    }
+    if (SDKEventMgr* sdk = SDKEventMgr::Instance()) {
+        if (lv == 5) sdk->SendEvent(172, false);
+        else if (lv == 6) sdk->SendEvent(173, false);
+        else if (lv == 16) sdk->SendEvent(174, false);
+    }
+    _expCache = data.homeExp() - (left ? left->homeExp : 0);
+    data.set_homeExp(0);
+    GameDataMgr::eventUserExp.SendEvent();
+    if (UIUpgrade_home* panel = UIUpgrade_home::Instance()) panel->Show(this);
+    else eng::Log::Error("EHomeGradeShow: the home level-up panel is missing");
 }
