@@ -131,7 +131,7 @@ void UIPVP::BuildTree() {
     // Tickets and the two start buttons.
     eng::GameObject* tickets = Rect(t, "Tickets", {400.f, 60.f}, {0.f, -510.f});
     objTicket_pvp = Rect(tickets->transform(), "ObjTicket_pvp", {60.f, 60.f}, {-100.f, 0.f});
-    Picture(*objTicket_pvp, {0.9f, 0.5f, 0.9f, 1.f}, false, "Goods/goods_1016");
+    Picture(*objTicket_pvp, {0.9f, 0.5f, 0.9f, 1.f}, false, "Goods/goods_1015");
     objTicket = Rect(tickets->transform(), "ObjTicket", {60.f, 60.f}, {-100.f, 0.f});
     Picture(*objTicket, {0.9f, 0.4f, 0.4f, 1.f}, false, "Goods/goods_1003");
     textTicket = Label(*Rect(tickets->transform(), "TextTicket", {200.f, 60.f}, {40.f, 0.f}), 36,
@@ -374,6 +374,8 @@ void UIPVP::StartSeasonClock() {
 }
 
 eng::Routine UIPVP::SeasonClock() {
+    // The ladder finds its season when it starts, which may be in the frame the menu first shows.
+    co_await eng::NextFrame();
     while (_clockRunning) {
         UpdateSeasonTime();
         co_await eng::WaitForSeconds(1.f);

@@ -50,9 +50,7 @@ void UIRevive_Pvp::BuildTree() {
             "Goods/goods_1002");
     text_price = Label(*Rect(price->transform(), "Text_price", {120.f, 50.f}, {30.f, 0.f}), 34,
                        eng::TextAnchor::MiddleLeft);
-}
-
-void UIRevive_Pvp::Start() {
+    // Wired with the tree: the panel may be tapped in the frame after it first shows.
     UGUIEventListener::Get(*btFreeRevive)->onPointerClickNoParameter.AddListener(this, &UIRevive_Pvp::BtFreeReviveCallback);
     UGUIEventListener::Get(*btDiamondRevive)
         ->onPointerClickNoParameter.AddListener(this, &UIRevive_Pvp::BtDiamondReviveCallback);

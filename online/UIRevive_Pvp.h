@@ -39,7 +39,6 @@ public:
     void BtDiamondReviveCallback();
 
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -46,9 +46,7 @@ void UIPause_Pvp::BuildTree() {
 
     btHome = &AddButton(b, "btHome", {-220.f, -450.f}, kHomeWord, {0.85f, 0.45f, 0.2f, 1.f})->gameObject();
     btContinue = &AddButton(b, "btContinue", {220.f, -450.f}, kContinueWord, {0.25f, 0.7f, 0.35f, 1.f})->gameObject();
-}
-
-void UIPause_Pvp::Start() {
+    // Wired with the tree: the panel may be tapped in the frame after it first shows.
     btHome->GetComponent<eng::Button>()->onClick.AddListener(this, &UIPause_Pvp::BtHomeCallback);
     btContinue->GetComponent<eng::Button>()->onClick.AddListener(this, &UIPause_Pvp::BtContinueCallback);
     if (AudioMgr* audio = AudioMgr::Instance()) btSound->SetIsOnWithoutNotify(audio->AudioSwitch() == 1);

@@ -33,7 +33,6 @@ public:
     void BtSoundCallback(bool p_value);
 
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
 
 private:

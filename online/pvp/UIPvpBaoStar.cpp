@@ -14,9 +14,7 @@ void UIPvpBaoStar::Awake() {
     btVideo = buttons.confirm;
     btClose = buttons.close;
     RaiseOverMainMenu(gameObject());
-}
-
-void UIPvpBaoStar::Start() {
+    // Wired at once: the panel may be tapped in the frame after it first shows.
     UGUIEventListener::Get(*btVideo)->onPointerClickNoParameter.AddListener(this, &UIPvpBaoStar::BtVideoCallback);
     UGUIEventListener::Get(*btClose)->onPointerClickNoParameter.AddListener(this, &UIPvpBaoStar::BtCloseCallback);
 }

@@ -20,5 +20,4 @@ public:
     void VideoFinished(bool ok);
 
     void Awake() override;
-    void Start() override;
 };

@@ -16,8 +16,6 @@ void UIPvpIntro::Awake() {
     WordLabel(*Rect(box->transform(), "Rules", {800.f, 760.f}, {0.f, 20.f}), kRulesWord, 30, eng::TextAnchor::UpperLeft);
     btClose = WordButton(box->transform(), "BtClose", {300.f, 110.f}, {0.f, -460.f}, kCloseWord);
     RaiseOverMainMenu(gameObject());
-}
-
-void UIPvpIntro::Start() {
+    // Wired at once: the panel may be tapped in the frame after it first shows.
     UGUIEventListener::Get(*btClose)->onPointerClickNoParameter.AddListener(this, &UIPvpIntro::BtCloseCallback);
 }

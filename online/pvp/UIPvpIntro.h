@@ -14,7 +14,6 @@ public:
     void BtCloseCallback() { gameObject().SetActive(false); }
 
     void Awake() override;
-    void Start() override;
 
 private:
     static inline eng::ObjectPtr<UIPvpIntro> _instance;

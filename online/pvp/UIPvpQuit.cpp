@@ -9,9 +9,7 @@ void UIPvpQuit::Awake() {
     const auto buttons = pvp_dialog::Build(transform(), kTitleWord, kTextWord, "BtHome", kHomeWord, kCloseWord);
     btHome = buttons.confirm;
     btClose = buttons.close;
-}
-
-void UIPvpQuit::Start() {
+    // Wired at once: the panel may be tapped in the frame after it first shows.
     UGUIEventListener::Get(*btHome)->onPointerClickNoParameter.AddListener(this, &UIPvpQuit::BtHomeCallback);
     UGUIEventListener::Get(*btClose)->onPointerClickNoParameter.AddListener(this, &UIPvpQuit::BtCloseCallback);
 }

@@ -16,5 +16,4 @@ public:
     void BtCloseCallback() { gameObject().SetActive(false); }
 
     void Awake() override;
-    void Start() override;
 };

@@ -21,6 +21,8 @@
 void UISeasonEnd::Awake() {
     BuildTree();
     RaiseOverMainMenu(gameObject());
+    // Wired at once: the panel may be tapped in the frame after it first shows.
+    UGUIEventListener::Get(*btGet)->onPointerClickNoParameter.AddListener(this, &UISeasonEnd::BtGetCallback);
 }
 
 void UISeasonEnd::BuildTree() {
@@ -51,10 +53,6 @@ void UISeasonEnd::BuildTree() {
     grid->spacing = 20.f;
     grid->childAlignment = eng::TextAnchor::MiddleCenter;
     btGet = WordButton(b, "BtGet", {360.f, 120.f}, {0.f, -440.f}, kGetWord);
-}
-
-void UISeasonEnd::Start() {
-    UGUIEventListener::Get(*btGet)->onPointerClickNoParameter.AddListener(this, &UISeasonEnd::BtGetCallback);
 }
 
 void UISeasonEnd::OnEnable() {

@@ -33,7 +33,6 @@ public:
     void BtGetCallback();
 
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
 
 private:

@@ -23,9 +23,7 @@ void UIHomeRankPreview::BuildTree() {
     auto* caption = Label(*Rect(drop->transform(), "Label", {340.f, 90.f}), 34);
     dropMap = drop->AddComponent<eng::Dropdown>();
     dropMap->captionText = caption;
-}
-
-void UIHomeRankPreview::Start() {
+    // Wired with the tree: the panel may be tapped in the frame after it first shows.
     UGUIEventListener::Get(*btBack)->onPointerClickNoParameter.AddListener(this, &UIHomeRankPreview::BtBackCallback);
     if (dropMap) dropMap->onValueChanged.AddListener(this, &UIHomeRankPreview::DropMapCallback);
 }

@@ -32,7 +32,6 @@ public:
     void DropMapCallback(int index);
 
     void Awake() override;
-    void Start() override;
     void OnEnable() override;
 
 private:

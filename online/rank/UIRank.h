@@ -45,8 +45,9 @@ public:
     const std::vector<HomeRankDat>& homeRankList() const { return _homeRankList; }
     const std::optional<RankDat>& self() const { return _self; }
     const std::optional<HomeRankDat>& homeSelf() const { return _homeSelf; }
-    // The board selected last.
+    // The board selected last, and the number of that selection (its reply's `request`).
     RankKind kind() const { return _kind; }
+    int request() const { return _request; }
 
     void Show(RankKind p_kind);
     void SwitchRank(RankKind p_kind);
