@@ -32,11 +32,8 @@ EHomeRankItem* EHomeRankItem::Build(eng::Transform& parent, const std::string& n
     item->textDefenseWin =
         Label(*Rect(t, "TextDefenseWin", {200.f, 36.f}, {260.f, -26.f}), 24, eng::TextAnchor::MiddleLeft);
     item->btLook = WordButton(t, "BtLook", {120.f, 80.f}, {430.f, 0.f}, kLookWord, {0.2f, 0.5f, 0.8f, 1.f}, 28);
+    UGUIEventListener::Get(*item->btLook)->onPointerClickNoParameter.AddListener(item, &EHomeRankItem::BtLookCallback);
     return item;
-}
-
-void EHomeRankItem::Start() {
-    if (btLook) UGUIEventListener::Get(*btLook)->onPointerClickNoParameter.AddListener(this, &EHomeRankItem::BtLookCallback);
 }
 
 void EHomeRankItem::Set(const HomeRankDat& p_dat) {

@@ -34,8 +34,6 @@ public:
     // A getOtherHomeData reply for this row.
     void OnHomeReply(const std::string& p_reply);
 
-    void Start() override;
-
     static EHomeRankItem* Build(eng::Transform& parent, const std::string& name, eng::Vector2 pos = {0.f, 0.f});
 
 private:

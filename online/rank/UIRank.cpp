@@ -33,6 +33,25 @@ eng::Toggle* Tab(eng::Transform& parent, const std::string& name, eng::Vector2 s
     return toggle;
 }
 
+// A board reply into the board's list and own row, the rows under `parent` and the pinned own
+// row; false when the reply is no board (it stays empty).
+template <class Row, class Item>
+bool FillBoard(const std::string& reply, std::vector<Row>& list, std::optional<Row>& self, eng::Transform& parent,
+               Item* selfItem) {
+    list.clear();
+    self.reset();
+    auto board = ReadRankBoard<Row>(reply);
+    if (!board) return false;
+    list = std::move(board->rows);
+    self = std::move(board->self);
+    for (size_t i = 0; i < list.size(); ++i) Item::Build(parent, "Item" + std::to_string(i))->Set(list[i]);
+    if (self && self->rank > 0 && selfItem) {
+        selfItem->gameObject().SetActive(true);
+        selfItem->Set(*self);
+    }
+    return true;
+}
+
 }  // namespace
 
 void UIRank::Awake() {
@@ -157,37 +176,14 @@ void UIRank::SwitchRank(RankKind p_kind) {
 }
 
 void UIRank::OnRankReply(int request, const std::string& reply) {
-    if (request != _request) return;
-    _rankList.clear();
-    _self.reset();
-    auto board = ReadRankBoard<RankDat>(reply);
-    if (!board) return;
-    _rankList = std::move(board->rows);
-    _self = std::move(board->self);
-    for (size_t i = 0; i < _rankList.size(); ++i)
-        ERankItem::Build(itemParent->transform(), "Item" + std::to_string(i))->Set(_rankList[i]);
-    if (_self && _self->rank > 0 && itemSelf) {
-        itemSelf->gameObject().SetActive(true);
-        itemSelf->Set(*_self);
-    }
-    RefreshLayout();
+    if (request == _request && itemParent && FillBoard(reply, _rankList, _self, itemParent->transform(), itemSelf.get()))
+        RefreshLayout();
 }
 
 void UIRank::OnHomeRankReply(int request, const std::string& reply) {
-    if (request != _request) return;
-    _homeRankList.clear();
-    _homeSelf.reset();
-    auto board = ReadRankBoard<HomeRankDat>(reply);
-    if (!board) return;
-    _homeRankList = std::move(board->rows);
-    _homeSelf = std::move(board->self);
-    for (size_t i = 0; i < _homeRankList.size(); ++i)
-        EHomeRankItem::Build(itemParent->transform(), "Item" + std::to_string(i))->Set(_homeRankList[i]);
-    if (_homeSelf && _homeSelf->rank > 0 && itemHomeSelf) {
-        itemHomeSelf->gameObject().SetActive(true);
-        itemHomeSelf->Set(*_homeSelf);
-    }
-    RefreshLayout();
+    if (request == _request && itemParent &&
+        FillBoard(reply, _homeRankList, _homeSelf, itemParent->transform(), itemHomeSelf.get()))
+        RefreshLayout();
 }
 
 void UIRank::RefreshLayout() {
