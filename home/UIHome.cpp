@@ -8,7 +8,6 @@
 #include "core/config/WordTranslation.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/GraySprite.h"
-#include "core/ui/PanelRegistry.h"
 #include "core/ui/UGUIEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UiWidgets.h"
@@ -24,6 +23,7 @@
 #include "online/RewardedVideoMgr.h"
 #include "online/SDKEventMgr.h"
 #include "online/ServerMgr.h"
+#include "online/rank/UIRank.h"
 
 namespace {
 
@@ -610,8 +610,8 @@ void UIHome::BtAttentionListCallback() { OpenPanel(&UIObject::panel_uihomeattent
 void UIHome::BtMapCallback() { OpenPanel(&UIObject::panel_uihomemap, "panel_uihomemap"); }
 
 void UIHome::BtRankCallback() {
-    if (!PanelRegistry::Show("UIRank", kRankHomeLv))
-        eng::Log::Warning("UIHome: the leaderboard panel UIRank is not built yet; the home ranking cannot open");
+    if (UIRank* rank = UIRank::Instance()) rank->Show(RankKind::HomeLv);
+    else eng::Log::Warning("UIHome: the leaderboard panel is missing; the home ranking cannot open");
 }
 
 void UIHome::BtSeaCallback() { HideOtherInfo(); }

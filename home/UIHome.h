@@ -66,7 +66,6 @@ public:
     static constexpr float kPollSeconds = 3.f;
     static constexpr float kDamagedTilt = -30.f;
     static constexpr int kRaidChapter = 3001;
-    static constexpr int kRankHomeLv = 1;  // RankKind.HomeLv
 
     // ---- sea-change road ----
     bool newSeaAni = false;

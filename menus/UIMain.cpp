@@ -17,6 +17,7 @@
 #include "menus/UIWorld.h"
 #include "menus/equip/UIWeapon.h"
 #include "menus/store/UIStore.h"
+#include "online/UIPVP.h"
 #include "online/pvp/PvpMgr.h"
 #include "online/SDKEventMgr.h"
 #include "online/ServerMgr.h"
@@ -99,6 +100,8 @@ void UIMain::BuildTree() {
     _pages[1]->AddComponent<UIWeapon>();
     // The home page.
     _pages[3]->AddComponent<UIHome>();
+    // The ranked page.
+    _pages[4]->AddComponent<UIPVP>();
 
     // Arrows at the sides of the pages.
     arrow01 = Rect(root, "Arrow01", {60.f, 120.f}, {-500.f, 0.f});

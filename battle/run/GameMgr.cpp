@@ -182,12 +182,13 @@ void GameMgr::StartEditorHome() {
 }
 
 void GameMgr::StartPreviewHome(std::vector<HomeDat> p_dat, int p_homeLv) {
-    ShowPanel(&UIObject::panel_uirank, false);
-    ShowPanel(&UIObject::panel_uimain, false);
-    ShowPanel(&UIObject::panel_uihomerankpreview, true);
+    // The previewed home is set first: the preview panel builds its cabin list when it shows.
     currentHomeDats = std::move(p_dat);
     chapterType = ChapterType::HomeEditor;
     currentHomeLv = p_homeLv;
+    ShowPanel(&UIObject::panel_uirank, false);
+    ShowPanel(&UIObject::panel_uimain, false);
+    ShowPanel(&UIObject::panel_uihomerankpreview, true);
     StartCoroutine(EnterEditorHomeScene());
 }
 

@@ -108,8 +108,9 @@ public:
     // The editor on the player's own homes: panel_uimain hidden, panel_uihomeeditor shown, kind
     // HomeEditor, currentHomeDats / currentHomeLv the player's homeDats / homeLv, then the scene.
     void StartEditorHome();
-    // A read-only preview of another player's homes (already checked by the caller):
-    // panel_uirank and panel_uimain hidden, panel_uihomerankpreview shown, then the scene.
+    // A read-only preview of another player's homes (already checked by the caller): kind
+    // HomeEditor, currentHomeDats / currentHomeLv the previewed ones, panel_uirank and
+    // panel_uimain hidden, panel_uihomerankpreview shown, then the scene.
     void StartPreviewHome(std::vector<HomeDat> p_dat, int p_homeLv);
     // The curtain; 0.3 s of real time; the empty scene; 0.2 s of game time; the editor room
     // loaded as homeEditorLevel; once it has found its grid, cabin 0 of currentHomeDats laid out

@@ -1,7 +1,6 @@
 #include "core/ui/PanelRegistry.h"
 
 #include <array>
-#include <map>
 #include <utility>
 
 namespace {
@@ -18,11 +17,6 @@ std::array<PanelRegistry::AddClass, UIObject::kPanelCount>& Classes() {
     return classes;
 }
 
-std::map<std::string, PanelRegistry::ShowAction, std::less<>>& ShowActions() {
-    static std::map<std::string, PanelRegistry::ShowAction, std::less<>> actions;
-    return actions;
-}
-
 }  // namespace
 
 void PanelRegistry::Register(Field field, AddClass add) {
@@ -34,15 +28,5 @@ bool PanelRegistry::AddPanelClass(eng::GameObject& panel, Field field) {
     const size_t i = IndexOf(field);
     if (i >= UIObject::kPanelCount || !Classes()[i]) return false;
     Classes()[i](panel);
-    return true;
-}
-
-void PanelRegistry::RegisterShow(std::string name, ShowAction show) { ShowActions()[std::move(name)] = std::move(show); }
-
-bool PanelRegistry::Show(std::string_view name, int arg) {
-    auto& actions = ShowActions();
-    const auto it = actions.find(name);
-    if (it == actions.end() || !it->second) return false;
-    it->second(arg);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tween.h"
+#include "menus/PanelOrder.h"
 #include "online/SDKEventMgr.h"
 #include "online/pvp/EMatchingItem.h"
 
@@ -22,12 +23,7 @@ constexpr int kCancelWord = 2851;
 
 void UIPvpMatching::Awake() {
     BuildTree();
-    // The panel table puts this panel under the main menu it opens over: it moves just above it.
-    UIMgr* ui = UIMgr::Instance();
-    if (eng::GameObject* menu = ui ? ui->ui.panel_uimain.get() : nullptr) {
-        const int menuIndex = menu->transform().GetSiblingIndex();
-        transform().SetSiblingIndex(transform().GetSiblingIndex() < menuIndex ? menuIndex : menuIndex + 1);
-    }
+    RaiseOverMainMenu(gameObject());
 }
 
 void UIPvpMatching::BuildTree() {

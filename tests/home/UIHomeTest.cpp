@@ -20,6 +20,7 @@
 #include "engine/time/Time.h"
 #include "home/HomeBg.h"
 #include "online/ServerMgr.h"
+#include "online/rank/UIRank.h"
 #include "home/HomePageFixture.h"
 
 namespace home_test {
@@ -435,12 +436,11 @@ TEST_F(UIHomeTest, ThePageRefreshShowsTheOwnBoatAndTheButtonsOpenTheirPanels) {
     EXPECT_FALSE(home().objInfo_other->activeSelf());
     EXPECT_FALSE(home().objTag_other->activeSelf());
 
-    // The ranking opens by the leaderboard's name once that panel registers it.
-    eng::LogCapture log;
+    // The ranking opens the leaderboard on its home tab.
     home().BtRankCallback();
-    if (!UIObject::IsShown(panels().panel_uirank)) {
-        EXPECT_TRUE(log.Contains("UIRank"));
-    }
+    h.Step();
+    ASSERT_TRUE(UIObject::IsShown(panels().panel_uirank));
+    EXPECT_EQ(UIRank::Instance()->kind(), RankKind::HomeLv);
 }
 
 }  // namespace

@@ -567,6 +567,10 @@ TEST_F(ConfigDataTest, DansAndSeasonsInStartOrder) {
     for (int w : {174, 447, 474, 503}) EXPECT_TRUE(IsWord(w)) << "word " << w;
     for (int i = 2850; i <= 2857; ++i) EXPECT_TRUE(IsWord(i)) << "word " << i;
     EXPECT_NE(CM::stringConfigMgr.GetData(474)->english_text.find("{0}"), std::string::npos);
+    // The ranked page, its panels and the leaderboards.
+    for (int w : {432, 435, 440, 441, 444, 2106, 2131, 2132, 2133, 2134, 2204, 2205}) EXPECT_TRUE(IsWord(w)) << "word " << w;
+    for (int i = 605; i <= 611; ++i) EXPECT_TRUE(IsWord(i)) << "word " << i;
+    for (int i = 3100; i <= 3119; ++i) EXPECT_TRUE(IsWord(i)) << "word " << i;
 }
 
 }  // namespace

@@ -35,9 +35,7 @@ protected:
         using namespace widgets;
         UIMain& menu = *UIMain::Instance();
         eng::GameObject* pvpPage = menu.Page(4);
-        auto* pvp = pvpPage->AddComponent<UIPVP>();
-        pvp->btIntro = Rect(pvpPage->transform(), "btIntro", {200.f, 100.f}, {0.f, 300.f});
-        Picture(*pvp->btIntro, {1.f, 1.f, 1.f, 1.f}, true);
+        ASSERT_NE(pvpPage->GetComponent<UIPVP>(), nullptr);
         eng::GameObject* homePage = menu.Page(3);
         auto* home = homePage->GetComponent<UIHome>() ? homePage->GetComponent<UIHome>() : homePage->AddComponent<UIHome>();
         home->btCtrl = Rect(homePage->transform(), "btCtrl", {200.f, 100.f}, {0.f, -300.f});

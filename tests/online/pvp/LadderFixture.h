@@ -10,6 +10,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/SdkSupport.h"
 #include "engine/time/Time.h"
+#include "menus/UIMain.h"
 #include "online/pvp/PvpMgr.h"
 #include "online/pvp/UIPVPSettlement.h"
 #include "online/pvp/UIPvpMatching.h"
@@ -20,6 +21,7 @@ namespace ladder_test {
 
 constexpr const char* kMatching = "Global/Canvas/Panel_UIMatching/";
 constexpr const char* kSettlement = "Global/Canvas/Panel_UIPvpSettlement/";
+constexpr const char* kRankedPage = "Global/Canvas/Panel_UIMain/Pages/Content/Page4/Pvp/";
 
 class LadderTest : public battle_test::BattleTest {
 protected:
@@ -52,6 +54,11 @@ protected:
         for (const auto& line : eng::ReadSdkEventLog())
             if (line.value("service", "") == "social" && line.value("event", "") == event) ++n;
         return n;
+    }
+    // The main menu's ranked page scrolled into view.
+    void ShowRankedPage() {
+        UIMain::Instance()->BtActivityCallback();
+        h.RunFor(1.f);
     }
     void SetLadder(int dan, int star) {
         data().set_pvp_dan(dan);
