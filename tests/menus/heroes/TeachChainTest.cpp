@@ -2,6 +2,7 @@
 // (the ranked intro button, the home page's editor button, the home editor's parts), every
 // lifted button back home afterwards, early ends where a target is missing, and the skip of the
 // tutorial run.
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "core/ui/UGUIEventListener.h"
 #include "core/ui/UiWidgets.h"
 #include "engine/platform/SdkSupport.h"
+#include "engine/ui/RectTransform.h"
 #include "home/UIHome.h"
 #include "home/UIHomeEditor.h"
 #include "menus/UIMain.h"
@@ -188,4 +190,35 @@ TEST_F(TeachChainTest, SkippingTheTutorialRunWinsItOnceAndOpensTheSettlement) {
     h.Step();
     ASSERT_TRUE(h.Click("Global/Canvas/Panel_UISkipTeachLevel/Box/btClose"));
     EXPECT_FALSE(panels().panel_uiskipteachlevel->activeSelf());
+}
+
+TEST_F(TeachChainTest, TheIntroTextKeepsClearOfTheLiftedButtonAndOnTheCanvas) {
+    ASSERT_TRUE(booted);
+    Global::AlreadyLogin = true;
+    h.RunFor(0.5f);
+    UIMain& menu = *UIMain::Instance();
+    UIWorld& world = *UIWorld::Instance();
+    const auto box = [](eng::GameObject& go, eng::Vector2& lo, eng::Vector2& hi) {
+        std::array<eng::Vector2, 4> c;
+        EXPECT_TRUE(eng::RectTransform::Of(go).GetCanvasCorners(c)) << go.name();
+        lo = hi = c[0];
+        for (const eng::Vector2& p : c) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    };
+    eng::Vector2 canvasLo, canvasHi;
+    box(UIMgr::Instance()->canvasRectTransform->gameObject(), canvasLo, canvasHi);
+    for (eng::GameObject* target : {world.btStart.get(), world.btTalent.get(), menu.btUpgrade.get(),
+                                    menu.btRole.get(), menu.btMap.get()}) {
+        SCOPED_TRACE(target->name());
+        teach().Show(511, target);
+        h.Step();
+        ASSERT_EQ(teach().liftedButton(), target);
+        eng::Vector2 bLo, bHi, tLo, tHi;
+        box(*target, bLo, bHi);
+        box(teach().text_intro->gameObject(), tLo, tHi);
+        const bool apart = bHi.x <= tLo.x || bLo.x >= tHi.x || bHi.y <= tLo.y || bLo.y >= tHi.y;
+        EXPECT_TRUE(apart) << "button " << bLo.y << ".." << bHi.y << ", text " << tLo.y << ".." << tHi.y;
+        EXPECT_GE(tLo.y, canvasLo.y);
+        EXPECT_LE(tHi.y, canvasHi.y);
+        teach().BtClickCallback();  // back home without the button's own job
+    }
 }
