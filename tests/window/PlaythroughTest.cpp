@@ -51,7 +51,7 @@ using Autopilot = test::ChapterAutopilot;
 constexpr const char* kCanvas = "Global/Canvas/";
 // Fixed steps run per window frame while time passes (input frames run one step).
 constexpr int kStepsPerFrame = 6;
-constexpr int kDrawEvery = 20;
+constexpr int kDrawEvery = 60;
 
 std::string Path(const std::string& rest) { return kCanvas + rest; }
 
