@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "core/app/Global.h"
+#include "core/ui/GoodsItem.h"
 #include "core/ui/UIGoodsPrompt.h"
 #include "core/save/GameDataMgr.h"
 #include "engine/platform/Http.h"
@@ -264,6 +265,26 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // Pixels inside the widget's rect that `is` accepts.
+    template <class Is>
+    int Count(const std::string& path, Is is) const {
+        eng::GameObject* go = test::Harness::Find(path);
+        std::array<eng::Vector2, 4> corners;
+        auto* rect = go ? go->GetComponent<eng::RectTransform>() : nullptr;
+        const eng::Canvas* canvas = rect ? rect->rootCanvas() : nullptr;
+        if (!canvas || !rect->GetCanvasCorners(corners)) return -1;
+        int x0 = img_.w, y0 = img_.h, x1 = 0, y1 = 0;
+        for (const eng::Vector2& c : corners) {
+            const eng::Vector2 sp = canvas->CanvasToScreenPoint(c);
+            x0 = std::min(x0, static_cast<int>(sp.x)), x1 = std::max(x1, static_cast<int>(sp.x));
+            y0 = std::min(y0, img_.h - static_cast<int>(sp.y)), y1 = std::max(y1, img_.h - static_cast<int>(sp.y));
+        }
+        int n = 0;
+        for (int y = std::max(0, y0); y < std::min(img_.h, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(img_.w, x1); ++x) n += is(img_.at(x, y));
+        return n;
+    }
+
 private:
     fs::path png_;
     window_test::Pixels img_;
@@ -464,6 +485,20 @@ TEST_F(PlaythroughTest, ANewPlayerRegistersPlaysTheTutorialAndChapterOneAndKeeps
     {
         Shot s = Screenshot("settlement");
         EXPECT_TRUE(s.Drawn(Path("Panel_UISettlement/BtGet")));
+        // The gains' counts read on their item pictures: white figures edged in black.
+        eng::GameObject* goods = test::Harness::Find(Path("Panel_UISettlement/Goods"));
+        ASSERT_NE(goods, nullptr);
+        int counts = 0;
+        for (GoodsItem* item : goods->GetComponentsInChildren<GoodsItem>())
+            if (item->count && item->gameObject().activeInHierarchy() && !item->count->text().empty()) {
+                ++counts;
+                EXPECT_TRUE(s.Drawn(PathOf(item->count->gameObject())));
+                EXPECT_GT(s.Count(PathOf(item->count->gameObject()),
+                                  [](const unsigned char* p) { return std::max({p[0], p[1], p[2]}) < 40; }),
+                          8)
+                    << "no dark edge around the count " << item->count->text();
+            }
+        EXPECT_GT(counts, 0);
     }
     ASSERT_TRUE(hands->Click(Path("Panel_UISettlement/BtGet")));
     ASSERT_TRUE(hands->StepUntil([] { return Shown(panels().panel_uimain) && !Shown(panels().panel_uigame); }, 5.f));
