@@ -1,9 +1,14 @@
 #include "menus/UITeach.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/config/WordTranslation.h"
 #include "core/ui/UGUIEventListener.h"
 #include "core/ui/UIMgr.h"
 #include "core/ui/UiWidgets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "home/UIHome.h"
 #include "home/UIHomeEditor.h"
 #include "menus/UIMain.h"
@@ -29,7 +34,7 @@ void TeachOverlay::BuildTree(float maskAlpha) {
     using namespace widgets;
     _mask = gameObject().AddComponent<eng::Image>();
     _mask->set_color({0.f, 0.f, 0.f, maskAlpha});
-    text_intro = Label(*Rect(transform(), "TextIntro", {900.f, 300.f}, {0.f, -500.f}), 48);
+    text_intro = Label(*Rect(transform(), "TextIntro", {900.f, 300.f}, kIntroPlace), 48);
     eng::GameObject* arrow = Rect(transform(), "Arrow", {80.f, 80.f});
     Picture(*arrow, {1.f, 0.85f, 0.2f, 1.f});
     objArrow = arrow;
@@ -62,7 +67,35 @@ void TeachOverlay::ShowStep(int wordId, eng::GameObject* button, bool asSecondCh
     } else if (objArrow) {
         objArrow->SetActive(false);
     }
+    PlaceIntro();
     gameObject().SetActive(true);
+}
+
+void TeachOverlay::PlaceIntro() {
+    if (!text_intro) return;
+    eng::RectTransform& text = eng::RectTransform::Of(text_intro->gameObject());
+    text.set_anchoredPosition(kIntroPlace);
+    eng::GameObject* button = _btCache.get();
+    auto* buttonRect = button ? button->GetComponent<eng::RectTransform>() : nullptr;
+    std::array<eng::Vector2, 4> b, t;
+    if (!buttonRect || !buttonRect->GetCanvasCorners(b) || !text.GetCanvasCorners(t)) return;
+    const auto span = [](const std::array<eng::Vector2, 4>& c, eng::Vector2& lo, eng::Vector2& hi) {
+        lo = hi = c[0];
+        for (const eng::Vector2& p : c) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    };
+    eng::Vector2 bLo, bHi, tLo, tHi;
+    span(b, bLo, bHi);
+    span(t, tLo, tHi);
+    if (bHi.x <= tLo.x || bLo.x >= tHi.x || bHi.y <= tLo.y || bLo.y >= tHi.y) return;
+    // The lifted button lies over the text: the text goes just above it, or just below it
+    // when above would leave the canvas.
+    const eng::RectTransform* canvas = text.rootCanvas() ? text.rootCanvas()->GetComponent<eng::RectTransform>() : nullptr;
+    const float top = canvas ? canvas->rect().yMax() : tHi.y;
+    const float gap = 10.f;
+    float shift = bHi.y + gap - tLo.y;
+    if (tHi.y + shift > top) shift = bLo.y - gap - tHi.y;
+    const float perUnit = (tHi.y - tLo.y) / std::max(text.rect().height, 1.f);  // canvas units per local unit
+    text.set_anchoredPosition(kIntroPlace + eng::Vector2(0.f, shift / perUnit));
 }
 
 void TeachOverlay::RestoreButton() {
@@ -96,6 +129,7 @@ void TeachOverlay::PlaceAtOwnPosition(float arrowDrop) {
     if (!button) return;
     button->transform().set_localPosition(_btLocalPos);
     if (objArrow) objArrow->transform().set_position(button->transform().position() - eng::Vector3(0.f, arrowDrop, 0.f));
+    PlaceIntro();
 }
 
 void UITeach::Awake() {

@@ -54,6 +54,10 @@ protected:
     void ShowStep(int wordId, eng::GameObject* button, bool asSecondChild);
     void BuildTree(float maskAlpha);
     void RestoreButton();
+    // The intro text at its place, or moved clear of the lifted button where that covers it.
+    void PlaceIntro();
+
+    static inline const eng::Vector2 kIntroPlace{0.f, -500.f};
 
     eng::ObjectPtr<eng::Image> _mask;
     eng::ObjectPtr<eng::GameObject> _btCache;

@@ -276,6 +276,8 @@ void UIWorld::SetLockState(int state) {
 void UIWorld::LateUpdate() {
     // The lock's look follows "state" (the unlock clip stands in as the open lock fading out).
     if (!lockAni) return;
+    // The unlock clip plays once; the chapter it opened is open.
+    if (_lockState == 2 && eng::Time::time() - _unlockTime >= kUnlockSeconds) SetLockState(0);
     // Showing the menu again restarts the animator with its defaults: give it the state back.
     if (lockAni->GetInteger("state") != _lockState) lockAni->SetInteger("state", _lockState);
     if (eng::Transform* icon = lockAni->transform().Find("Icon")) {
@@ -347,6 +349,7 @@ void UIWorld::RefreshChapterStat() {
         mgr->newLock = false;
         SetLockState(2);
         _unlockFrame = eng::Time::frameCount();
+        _unlockTime = eng::Time::time();
         CancelInvoke("NewSkill");
         Invoke("NewSkill", kNewSkillDelay);
     } else if (!(_lockState == 2 && _unlockFrame == eng::Time::frameCount())) {

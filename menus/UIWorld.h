@@ -37,6 +37,7 @@ public:
     static constexpr float kFlipAngle = 60.f;
     static constexpr float kArrowPark = 400.f;
     static constexpr float kNewSkillDelay = 1.5f;
+    static constexpr float kUnlockSeconds = 1.f;  // the unlock clip, then the lock is gone
     static constexpr int kHellOpensAt = 4;  // normal unlocked chapter that opens hell mode
 
     static UIWorld* Instance() { return _instance.get(); }
@@ -121,5 +122,6 @@ private:
     bool _subscribed = false;
     int _lockState = 0;
     int64_t _unlockFrame = -1;
+    float _unlockTime = 0.f;
     static inline eng::ObjectPtr<UIWorld> _instance;
 };

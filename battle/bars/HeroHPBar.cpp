@@ -57,7 +57,11 @@ void HeroHPBar::SetSkin(int p_skinId) {
 
 void HeroHPBar::LateUpdate() {
     eng::Transform* t = target();
-    const bool shown = t && t->gameObject().activeInHierarchy();
+    // A bar belongs to the battle view: with the HUD down (the menu over the idle hero) it is
+    // parked, not drawn over the menu.
+    const UIMgr* ui = UIMgr::Instance();
+    const bool inRun = ui && UIObject::IsShown(ui->ui.panel_uigame);
+    const bool shown = inRun && t && t->gameObject().activeInHierarchy();
     OverheadBar::Place(transform(), shown ? t : nullptr, _height, _canvasRectTransform.get(), _canvasCamera.get());
     if (shown) OverheadBar::Trail(bar_down.get(), _targetRatio);
 }

@@ -70,8 +70,9 @@ void UISettlement::BuildTree() {
     homeGradeShow->textLv = homeLvText;
     eHomeGrade = homeGradeShow;
 
+    // The word ends and the number starts a little either side of the middle.
     eng::GameObject* floorRow = Rect(transform(), "Floor", {600.f, 80.f}, {0.f, 400.f});
-    Label(*Rect(floorRow->transform(), "Label", {300.f, 80.f}, {-120.f, 0.f}), 44, eng::TextAnchor::MiddleRight)
+    Label(*Rect(floorRow->transform(), "Label", {300.f, 80.f}, {-165.f, 0.f}), 44, eng::TextAnchor::MiddleRight)
         ->set_text(WordTranslation::GetWord(2116));
     textFloor = Label(*Rect(floorRow->transform(), "TextFloor", {200.f, 80.f}, {120.f, 0.f}), 56,
                       eng::TextAnchor::MiddleLeft);

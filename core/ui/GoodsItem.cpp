@@ -68,6 +68,10 @@ void GoodsItem::RegisterTemplate() {
         item->count->set_fontSize(30);
         item->count->set_alignment(eng::TextAnchor::LowerRight);
         item->count->set_raycastTarget(false);
+        // White figures with a dark edge read on any item background.
+        auto* edge = countObject->AddComponent<eng::Outline>();
+        edge->set_effectColor({0.f, 0.f, 0.f, 1.f});
+        edge->set_effectDistance({2.f, -2.f});
         return root;
     });
 }

@@ -58,22 +58,29 @@ bool MapKey(const SDL_Keysym& k, KeyCode& out) {
     }
 }
 
-class Session {
+}  // namespace
+
+class WindowSessionImpl {
 public:
-    explicit Session(Engine& engine) : engine_(engine) {}
-    ~Session() { Close(); }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    explicit WindowSessionImpl(Engine& engine) : engine_(engine) {}
+    ~WindowSessionImpl() { Close(); }
+    WindowSessionImpl(const WindowSessionImpl&) = delete;
+    WindowSessionImpl& operator=(const WindowSessionImpl&) = delete;
 
     int Open(const WindowOptions& o);
     int Run(const WindowOptions& o);
+    bool Pump();
+    void Render();
+    bool WriteFrame(const std::filesystem::path& png, std::string& error);
+    Vector2 WindowToScreen(float x, float y) const;
+    Vector2 ScreenToWindow(const Vector2& screen) const;
+    uint32_t windowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+    void Swap() { SDL_GL_SwapWindow(window_); }
+    Engine& engine() { return engine_; }
 
 private:
     void Close();
-    bool Pump();
     void UpdateSize();
-    void Render();
-    Vector2 WindowToScreen(float x, float y) const;
     void FeedPointer(const Vector2& screen, bool down);
 
     Engine& engine_;
@@ -94,7 +101,7 @@ private:
     std::vector<uint8_t> frame_;
 };
 
-void Session::Close() {
+void WindowSessionImpl::Close() {
     if (audio_) RemoveSdlAudio(engine_);
     audio_ = false;
     if (imguiGl_) ImGui_ImplOpenGL3_Shutdown();
@@ -110,7 +117,7 @@ void Session::Close() {
     sdl_ = false;
 }
 
-int Session::Open(const WindowOptions& o) {
+int WindowSessionImpl::Open(const WindowOptions& o) {
     // Only a desktop display counts, unless SDL_VIDEODRIVER names a driver: SDL would otherwise
     // fall back to drawing off screen, where nobody sees the game.
     if (!Env("SDL_VIDEODRIVER")) {
@@ -183,7 +190,7 @@ int Session::Open(const WindowOptions& o) {
     return 0;
 }
 
-void Session::UpdateSize() {
+void WindowSessionImpl::UpdateSize() {
     SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
     SDL_GetWindowSize(window_, &winW_, &winH_);
     drawW_ = std::max(drawW_, 1);
@@ -193,16 +200,33 @@ void Session::UpdateSize() {
     if (Screen::width() != drawW_ || Screen::height() != drawH_) Screen::SetResolution(drawW_, drawH_);
 }
 
-Vector2 Session::WindowToScreen(float x, float y) const {
+Vector2 WindowSessionImpl::WindowToScreen(float x, float y) const {
     const float sx = static_cast<float>(drawW_) / static_cast<float>(winW_);
     const float sy = static_cast<float>(drawH_) / static_cast<float>(winH_);
     return {x * sx, static_cast<float>(drawH_) - y * sy};
 }
 
-void Session::FeedPointer(const Vector2& screen, bool down) { Input::SetPointer(screen, down); }
+Vector2 WindowSessionImpl::ScreenToWindow(const Vector2& screen) const {
+    const float sx = static_cast<float>(winW_) / static_cast<float>(drawW_);
+    const float sy = static_cast<float>(winH_) / static_cast<float>(drawH_);
+    return {screen.x * sx, (static_cast<float>(drawH_) - screen.y) * sy};
+}
+
+// Reads the frame just drawn (before the swap) and writes it as a PNG.
+bool WindowSessionImpl::WriteFrame(const std::filesystem::path& png, std::string& error) {
+    ReadFrame(drawW_, drawH_, frame_);
+    auto written = WritePng(png, drawW_, drawH_, frame_);
+    if (!written) {
+        error = "cannot write the screenshot " + png.string() + ": " + written.error();
+        return false;
+    }
+    return true;
+}
+
+void WindowSessionImpl::FeedPointer(const Vector2& screen, bool down) { Input::SetPointer(screen, down); }
 
 // False when the window was closed.
-bool Session::Pump() {
+bool WindowSessionImpl::Pump() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -260,7 +284,7 @@ bool Session::Pump() {
     return true;
 }
 
-void Session::Render() {
+void WindowSessionImpl::Render() {
     glViewport(0, 0, drawW_, drawH_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0.11f, 0.12f, 0.15f, 1.f);
@@ -296,7 +320,7 @@ void Session::Render() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-int Session::Run(const WindowOptions& o) {
+int WindowSessionImpl::Run(const WindowOptions& o) {
     const long long frames = o.seconds < 0 ? -1 : static_cast<long long>(o.seconds / Time::kFixedStep + 0.5);
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const auto period = static_cast<Uint64>(static_cast<double>(freq) * Time::kFixedStep);
@@ -316,14 +340,9 @@ int Session::Run(const WindowOptions& o) {
         }
         const bool last = (frames >= 0 && stepped >= frames) || Application::quitRequested;
         Render();
-        if (last && !o.screenshot.empty()) {
-            ReadFrame(drawW_, drawH_, frame_);
-            auto written = WritePng(o.screenshot, drawW_, drawH_, frame_);
-            if (!written) {
-                std::fprintf(stderr, "skarvel: cannot write the screenshot %s: %s\n", o.screenshot.string().c_str(),
-                             written.error().c_str());
-                return 1;
-            }
+        if (std::string error; last && !o.screenshot.empty() && !WriteFrame(o.screenshot, error)) {
+            std::fprintf(stderr, "skarvel: %s\n", error.c_str());
+            return 1;
         }
         SDL_GL_SwapWindow(window_);
         if (last) return 0;
@@ -340,12 +359,35 @@ int Session::Run(const WindowOptions& o) {
     }
 }
 
-}  // namespace
-
 int RunWindow(Engine& engine, const WindowOptions& options) {
-    Session s(engine);
+    WindowSessionImpl s(engine);
     if (const int rc = s.Open(options); rc != 0) return rc;
     return s.Run(options);
 }
+
+WindowSession::WindowSession(Engine& engine) : impl_(std::make_unique<WindowSessionImpl>(engine)) {}
+WindowSession::~WindowSession() = default;
+
+int WindowSession::Open(const WindowOptions& options) { return impl_->Open(options); }
+
+bool WindowSession::Frame(int steps, bool draw) {
+    if (!impl_->Pump()) return false;
+    for (int i = 0; i < steps && !Application::quitRequested; ++i) impl_->engine().Step(Time::kFixedStep);
+    if (draw) {
+        impl_->Render();
+        impl_->Swap();
+    }
+    return !Application::quitRequested;
+}
+
+bool WindowSession::Screenshot(const std::filesystem::path& png, std::string& error) {
+    impl_->Render();
+    const bool written = impl_->WriteFrame(png, error);
+    impl_->Swap();
+    return written;
+}
+
+Vector2 WindowSession::ScreenToWindow(const Vector2& screen) const { return impl_->ScreenToWindow(screen); }
+uint32_t WindowSession::windowId() const { return impl_->windowId(); }
 
 }  // namespace eng

@@ -135,6 +135,8 @@ TEST_F(UIWorldTest, ANewUnlockFlipsToTheChapterPlaysTheUnlockAndShowsTheSkillsLa
     EXPECT_EQ(world().lockAni->GetInteger("state"), 2);
     EXPECT_TRUE(world().chapterMaps[1]->activeSelf());
     h.RunFor(1.3f);
+    EXPECT_EQ(world().lockState(), 0) << "the unlock clip played out: no lock left on the open chapter";
+    EXPECT_FALSE(world().lockAni->transform().Find("Icon")->gameObject().activeSelf());
     EXPECT_FALSE(UIObject::IsShown(panels().panel_uigoodsprompt));
     h.RunFor(0.3f);
     EXPECT_TRUE(UIObject::IsShown(panels().panel_uigoodsprompt));

@@ -101,6 +101,12 @@ bool Harness::BootGame(LogoScreen logo) {
     return loaded;
 }
 
+void Harness::Restart() {
+    engine_.reset();
+    eng::PlayerPrefs::Reload();
+    engine_ = std::make_unique<eng::Engine>();
+}
+
 bool Harness::StepUntil(const std::function<bool()>& done, float wallSeconds) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(wallSeconds);
     while (!done()) {

@@ -53,6 +53,9 @@ public:
     // Sets the game up (SetUpGame: panel classes, templates, scenes) and loads "Main": the app root with its
     // managers, canvas and panels. False when a configuration table stopped the start-up.
     bool BootGame(LogoScreen logo = LogoScreen::Inert);
+    // Ends the Engine as quitting the game would and starts a new one on the same data folder,
+    // with the preference file read again, as at a fresh start; BootGame comes next.
+    void Restart();
 
     // ---- time ----
     void Step(int frames = 1) { engine_->RunFrames(frames); }

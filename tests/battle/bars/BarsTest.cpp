@@ -105,6 +105,7 @@ TEST_F(BarsTest, PersonBarClampsIgnoresNaNAndParksWhenItsTargetIsHidden) {
     ASSERT_TRUE(booted);
     HeroHPBar* bar = PersonBar();
     ASSERT_NE(bar, nullptr);
+    UIMgr::Instance()->ui.panel_uigame->SetActive(true);  // in a run
     bar->Show(&target->transform(), 4.f, 1.f);
     h.Step();
     bar->Refresh(1.5f, 99);
@@ -124,6 +125,22 @@ TEST_F(BarsTest, PersonBarClampsIgnoresNaNAndParksWhenItsTargetIsHidden) {
     h.Step();
     EXPECT_LT(bar->transform().localPosition().y, OverheadBar::kParkedFromY);
     target->SetActive(false);  // a dead ranked opponent
+    h.Step();
+    EXPECT_FLOAT_EQ(bar->transform().localPosition().y, OverheadBar::kParkY);
+}
+
+TEST_F(BarsTest, PersonBarIsParkedWhileTheMenuIsUpOverTheIdleHero) {
+    ASSERT_TRUE(booted);
+    HeroHPBar* bar = PersonBar();
+    ASSERT_NE(bar, nullptr);
+    bar->Show(&target->transform(), 4.f, 1.f);
+    UIObject& panels = UIMgr::Instance()->ui;
+    panels.panel_uigame->SetActive(true);
+    h.Step();
+    EXPECT_LT(bar->transform().localPosition().y, OverheadBar::kParkedFromY) << "over the run";
+    // Back on the menu after a settlement: the hero still stands in the world, the HUD is down.
+    panels.panel_uigame->SetActive(false);
+    panels.panel_uimain->SetActive(true);
     h.Step();
     EXPECT_FLOAT_EQ(bar->transform().localPosition().y, OverheadBar::kParkY);
 }

@@ -10,6 +10,7 @@
 #include "core/config/ConfigLoadMgr.h"
 #include "engine/time/Time.h"
 #include "support/BattleFixture.h"
+#include "support/ChapterAutopilot.h"
 
 namespace floor_test {
 
@@ -26,23 +27,8 @@ protected:
     }
 
     // The current room's door that leads `direction`, as the hero would walk into it.
-    static eng::GameObject* DoorTrigger(DoorDirection direction) {
-        Level* level = room();
-        if (!level) return nullptr;
-        if (direction == DoorDirection::Up || direction == DoorDirection::Down) {
-            for (Door* d : level->gameObject().GetComponentsInChildren<Door>(true))
-                if (d->isTopDoor() == (direction == DoorDirection::Up))
-                    return direction == DoorDirection::Up ? d->end_up.get() : d->end_down.get();
-            return nullptr;
-        }
-        for (DoorSide* d : level->gameObject().GetComponentsInChildren<DoorSide>(true))
-            if (d->left == (direction == DoorDirection::Left)) return d->end.get();
-        return nullptr;
-    }
-    static Exit* RoomExit() {
-        Level* level = room();
-        return level ? level->gameObject().GetComponentInChildren<Exit>(true) : nullptr;
-    }
+    static eng::GameObject* DoorTrigger(DoorDirection direction) { return test::ChapterAutopilot::DoorTrigger(direction); }
+    static Exit* RoomExit() { return test::ChapterAutopilot::RoomExit(); }
     // The level-up skill pick stops the game while it is open: the player takes a skill.
     void TakeOfferedSkill() {
         if (!UIObject::IsShown(panels().panel_uiingameupgrade)) return;

@@ -1,9 +1,12 @@
 // The settlement: the run's goods list, the record rules, the credit with a save, the double.
+#include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "battle_ui/endofrun/EndOfRunFixture.h"
 #include "battle_ui/settlement/UISettlement.h"
 #include "core/ui/UIGoodsPrompt.h"
+#include "engine/ui/RectTransform.h"
 
 using namespace endofrun_test;
 
@@ -124,4 +127,23 @@ TEST_F(UISettlementTest, TheDoubleGrantsOnceMoreThenReturnsToTheMenu) {
     h.RunFor(2.f);
     EXPECT_FALSE(Shown(panels().panel_uisettlement));
     EXPECT_TRUE(Global::Instance()->returningMain() || Shown(panels().panel_uimain));
+}
+
+TEST_F(UISettlementTest, TheFloorWordAndItsNumberDoNotRunIntoEachOther) {
+    ASSERT_TRUE(booted);
+    Open(panels().panel_uisettlement);
+    const auto span = [](const char* path, float& left, float& right) {
+        eng::GameObject* go = test::Harness::Find(path);
+        ASSERT_NE(go, nullptr) << path;
+        std::array<eng::Vector2, 4> c;
+        ASSERT_TRUE(eng::RectTransform::Of(*go).GetCanvasCorners(c));
+        left = std::min({c[0].x, c[1].x, c[2].x, c[3].x});
+        right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    };
+    float wordLeft = 0.f, wordRight = 0.f, numberLeft = 0.f, numberRight = 0.f;
+    span("Global/Canvas/Panel_UISettlement/Floor/Label", wordLeft, wordRight);
+    span("Global/Canvas/Panel_UISettlement/Floor/TextFloor", numberLeft, numberRight);
+    // The word is right-aligned in its rect and the number left-aligned in its own: a gap
+    // between the rects keeps the glyphs apart.
+    EXPECT_LE(wordRight + 20.f, numberLeft);
 }

@@ -1,7 +1,8 @@
-// The tutorial chains walked tap by tap, with stand-in targets for the screens still to come
-// (the ranked intro button, the home page's editor button) and the real home editor, every
+// The tutorial chains walked tap by tap, on the real ranked page and home editor with a plain
+// stand-in for the home page's editor button (which would load the editor room), every
 // lifted button back home afterwards, early ends where a target is missing, and the skip of the
 // tutorial run.
+#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "core/ui/UiWidgets.h"
 #include "engine/platform/SdkSupport.h"
 #include "engine/time/Engine.h"
+#include "engine/ui/RectTransform.h"
 #include "home/UIHome.h"
 #include "home/UIHomeEditor.h"
 #include "menus/UIMain.h"
@@ -30,7 +32,8 @@ class TeachChainTest : public HeroesTest {
 protected:
     UITeach& teach() { return *UITeach::Instance(); }
 
-    // Stand-ins for the screens still to come, each with the button the tutorial points at.
+    // The screens the tutorial points into: the real ranked page and editor, and a plain editor
+    // button on the home page that only opens the editor panel.
     void BuildTargets() {
         using namespace widgets;
         UIMain& menu = *UIMain::Instance();
@@ -188,4 +191,35 @@ TEST_F(TeachChainTest, SkippingTheTutorialRunWinsItOnceAndOpensTheSettlement) {
     h.Step();
     ASSERT_TRUE(h.Click("Global/Canvas/Panel_UISkipTeachLevel/Box/btClose"));
     EXPECT_FALSE(panels().panel_uiskipteachlevel->activeSelf());
+}
+
+TEST_F(TeachChainTest, TheIntroTextKeepsClearOfTheLiftedButtonAndOnTheCanvas) {
+    ASSERT_TRUE(booted);
+    Global::AlreadyLogin = true;
+    h.RunFor(0.5f);
+    UIMain& menu = *UIMain::Instance();
+    UIWorld& world = *UIWorld::Instance();
+    const auto box = [](eng::GameObject& go, eng::Vector2& lo, eng::Vector2& hi) {
+        std::array<eng::Vector2, 4> c;
+        EXPECT_TRUE(eng::RectTransform::Of(go).GetCanvasCorners(c)) << go.name();
+        lo = hi = c[0];
+        for (const eng::Vector2& p : c) lo = glm::min(lo, p), hi = glm::max(hi, p);
+    };
+    eng::Vector2 canvasLo, canvasHi;
+    box(UIMgr::Instance()->canvasRectTransform->gameObject(), canvasLo, canvasHi);
+    for (eng::GameObject* target : {world.btStart.get(), world.btTalent.get(), menu.btUpgrade.get(),
+                                    menu.btRole.get(), menu.btMap.get()}) {
+        SCOPED_TRACE(target->name());
+        teach().Show(511, target);
+        h.Step();
+        ASSERT_EQ(teach().liftedButton(), target);
+        eng::Vector2 bLo, bHi, tLo, tHi;
+        box(*target, bLo, bHi);
+        box(teach().text_intro->gameObject(), tLo, tHi);
+        const bool apart = bHi.x <= tLo.x || bLo.x >= tHi.x || bHi.y <= tLo.y || bLo.y >= tHi.y;
+        EXPECT_TRUE(apart) << "button " << bLo.y << ".." << bHi.y << ", text " << tLo.y << ".." << tHi.y;
+        EXPECT_GE(tLo.y, canvasLo.y);
+        EXPECT_LE(tHi.y, canvasHi.y);
+        teach().BtClickCallback();  // back home without the button's own job
+    }
 }
