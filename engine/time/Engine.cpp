@@ -398,7 +398,6 @@ void Engine::Renew(GameObject& root) {
                 std::erase(pendingStart_, c.get());
                 c->pendingStart_ = false;
             }
-            c->awakened_ = false;
             c->started_ = false;
             Unlist(*c);
             List(*c);

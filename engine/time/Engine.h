@@ -102,8 +102,8 @@ public:
     // so handles to it read as none as they would after a destroy. Renew
     // readies a switched-off object for its next life as if it were newly made: it and its
     // children's objects and components get new instance ids, handles to the last life read as
-    // none, components wake and start again (Awake on activation, Start on the next frame) and
-    // run after every older component. Renew on an active object is refused with an error.
+    // none, components start again (Start on the frame after activation; Awake ran once) and run
+    // after every older component. Renew on an active object is refused with an error.
     void Retire(GameObject* obj);
     void Renew(GameObject& obj);
 
