@@ -8,6 +8,7 @@
 #include "battle/bars/HpBarMgr.h"
 #include "battle/enemy/NavSearch.h"
 #include "battle/projectiles/BulletMovement.h"
+#include "battle/projectiles/ShotPool.h"
 #include "core/events/WaitForSecondsM.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/scene/Resources.h"
@@ -85,6 +86,13 @@ eng::GameObject* KindSkeleton::Spawn(std::string_view templatePath, const eng::V
 
 eng::GameObject* KindSkeleton::Fire(std::string_view bullet, const eng::Vector3& position,
                                     const eng::Quaternion& rotation, const MovementDatPtr& dat) {
+    eng::GameObject* shot = ShotPool::Take(bullet, position, rotation);
+    if (shot) BulletMovement::Create(shot, dat);
+    return shot;
+}
+
+eng::GameObject* KindSkeleton::FireHeld(std::string_view bullet, const eng::Vector3& position,
+                                        const eng::Quaternion& rotation, const MovementDatPtr& dat) {
     eng::GameObject* shot = Spawn(bullet, position, rotation);
     if (shot) BulletMovement::Create(shot, dat);
     return shot;

@@ -128,9 +128,14 @@ struct KindSkeleton {
     // A new copy of the template at a point with a rotation, or null (logged) when it is missing.
     static eng::GameObject* Spawn(std::string_view templatePath, const eng::Vector3& position,
                                   const eng::Quaternion& rotation);
-    // A copy of `bullet` driven by the shared record.
+    // A shot of `bullet` driven by the shared record, taken from the ShotPool (a reused shot is
+    // readied as a new one): the caller must not keep it past the call.
     static eng::GameObject* Fire(std::string_view bullet, const eng::Vector3& position, const eng::Quaternion& rotation,
                                  const MovementDatPtr& dat);
+    // The same as a new copy that is never pooled, for a caller that goes on handling the shot
+    // (a halo under it, a lifetime of its own).
+    static eng::GameObject* FireHeld(std::string_view bullet, const eng::Vector3& position,
+                                     const eng::Quaternion& rotation, const MovementDatPtr& dat);
 
     // ---- contact ----
     static void Contact(Enemy& e, const EnemyKind& row, eng::Collider& other) {

@@ -2,6 +2,7 @@
 
 #include "battle/enemy/Enemy.h"
 #include "battle/projectiles/ProjectileRules.h"
+#include "battle/projectiles/ShotPool.h"
 #include "battle/room/Level.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -19,7 +20,16 @@ BulletMovement* BulletMovement::Create(eng::GameObject* p_obj, MovementDatPtr p_
 }
 
 void BulletMovement::Init(MovementDatPtr p_dat) {
+    // Every field of a flight starts afresh (a pooled projectile is bound again for each flight).
     _dat = std::move(p_dat);
+    _timer = 0.f;
+    _dirCd = 0.5f;
+    t_sideDir = eng::Vec3::left;
+    angleSpeed_timer = 0.f;
+    _rotDirCD = 0.f;
+    _rotDir = 1;
+    _onArc = false;
+    _ended = false;
     if (!_dat) return;
     _rotDirCD = _dat->rotTime * 0.5f;
     _onArc = _dat->movementType == 1;
@@ -45,7 +55,7 @@ void BulletMovement::Update() {
     }
     if (SourceGone()) {
         _ended = true;
-        eng::Destroy(&gameObject());
+        ShotPool::Release(gameObject());
         return;
     }
     if (_onArc) return;
@@ -104,7 +114,7 @@ void BulletMovement::End(bool withHit) {
     }
     projectile::PlayEffect(_dat->desEffect, pos);
     projectile::PlaySound(_dat->desAudio);
-    eng::Destroy(&gameObject());
+    ShotPool::Release(gameObject());
 }
 
 void BulletMovement::ArcEnd() {
@@ -114,5 +124,5 @@ void BulletMovement::ArcEnd() {
     projectile::PlayEffect(_dat->desEffect, pos);
     projectile::PlayEffect(_dat->desEffect2, pos);
     projectile::PlaySound(_dat->desAudio);
-    eng::Destroy(&gameObject());
+    ShotPool::Release(gameObject());
 }

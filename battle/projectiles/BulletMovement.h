@@ -19,7 +19,8 @@
 // Contacts see only the ground plane, so a projectile on the arc, which flies over the room's
 // walls and obstacles, takes no contact with them; whether it is on the arc is fixed when it is
 // fired, so a shooter that rewrites the shared record's type for its next shot does not turn an
-// arc in flight into a straight flight.
+// arc in flight into a straight flight. A projectile taken from the ShotPool goes back to it
+// where it would be destroyed; any other is destroyed.
 #include "battle/projectiles/MovementDat.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"

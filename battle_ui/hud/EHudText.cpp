@@ -13,11 +13,15 @@ void EHudText::Link() {
 }
 
 void EHudText::Show(const std::string& p_text, const eng::Color& p_color, int p_fontSize, int p_fontIndex) {
-    if (textMgr) {
+    if (textMgr && _inPool) {
         auto& pool = textMgr->textPool;
-        pool.erase(std::remove_if(pool.begin(), pool.end(), [this](const auto& t) { return t.get() == this; }),
-                   pool.end());
+        if (!pool.empty() && pool.front().get() == this)
+            pool.erase(pool.begin());
+        else
+            pool.erase(std::remove_if(pool.begin(), pool.end(), [this](const auto& t) { return t.get() == this; }),
+                       pool.end());
     }
+    _inPool = false;
     if (!text) Link();
     _font = fonts[static_cast<size_t>(std::clamp(p_fontIndex, 0, static_cast<int>(fonts.size()) - 1))];
     if (text) {

@@ -48,8 +48,10 @@ public:
     void Awake() override { Link(); }
 
 private:
+    friend class UIHudTextMgr;
     void Link();
     eng::Routine Animation(bool linger);
 
     std::string _font;
+    bool _inPool = false;  // listed in the manager's textPool
 };

@@ -71,6 +71,7 @@ void UIHudTextMgr::CreateText(const eng::Vector3& p_pos, const std::string& p_te
         EHudText* made = MakeText();
         if (!made) return;
         textPool.emplace_back(made);
+        made->_inPool = true;
     }
 
     if (!_canvasRectTransform) Start();
@@ -86,7 +87,7 @@ void UIHudTextMgr::CreateText(const eng::Vector3& p_pos, const std::string& p_te
 }
 
 void UIHudTextMgr::Recycle(EHudText& text) {
-    for (const auto& free : textPool)
-        if (free.get() == &text) return;
+    if (text._inPool) return;
     textPool.emplace_back(&text);
+    text._inPool = true;
 }

@@ -51,8 +51,12 @@ eng::GameObject* EffectManager::Play(std::string_view name, const eng::Vector3& 
         return go;
     }
 
-    EffectItem* item = idle->second.front().get();
-    idle->second.erase(idle->second.begin());
+    IdleList& list = idle->second;
+    EffectItem* item = list.items[list.head++].get();
+    if (list.empty()) {
+        list.items.clear();
+        list.head = 0;
+    }
     if (!item) {
         // Destroyed with a former parent while idle: dropped, and the play goes on with the
         // next idle instance or a new one, with the caller's own rotation.
@@ -72,8 +76,14 @@ void EffectManager::Recycle(EffectItem& item) {
     item.gameObject().SetActive(false);
     const std::string& name = item.gameObject().name();
     auto idle = _effectPool.find(name);
-    if (idle == _effectPool.end()) idle = _effectPool.emplace(name, std::vector<eng::ObjectPtr<EffectItem>>()).first;
-    idle->second.emplace_back(&item);
+    if (idle == _effectPool.end()) idle = _effectPool.emplace(name, IdleList()).first;
+    IdleList& list = idle->second;
+    // Taken slots are dropped once they are half the list, so it never grows past twice its idle count.
+    if (list.head > 0 && list.head * 2 >= list.items.size()) {
+        list.items.erase(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(list.head));
+        list.head = 0;
+    }
+    list.items.emplace_back(&item);
 }
 
 int EffectManager::IdleCount(std::string_view name) const {

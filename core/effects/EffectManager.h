@@ -50,6 +50,13 @@ public:
 private:
     static bool IsKeep(const eng::Quaternion& q);
 
-    std::map<std::string, std::vector<eng::ObjectPtr<EffectItem>>, std::less<>> _effectPool;
+    // Idle instances of one name, oldest first: taken from `head`, returned at the back.
+    struct IdleList {
+        std::vector<eng::ObjectPtr<EffectItem>> items;
+        size_t head = 0;
+        bool empty() const { return head == items.size(); }
+        size_t size() const { return items.size() - head; }
+    };
+    std::map<std::string, IdleList, std::less<>> _effectPool;
     static inline eng::ObjectPtr<EffectManager> _instance;
 };

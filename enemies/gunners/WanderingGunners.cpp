@@ -52,7 +52,7 @@ void ArcShell(const std::string& bullet, eng::GameObject& muzzle, const Enemy& e
     dat->launchPoint = at;
     dat->targetPoint = target;
     if (EffectManager* fx = EffectManager::Instance()) fx->Play(kMuzzleEffect, at, muzzle.transform().rotation());
-    if (eng::GameObject* shell = K::Fire(bullet, at, e.transform().rotation(), dat)) Halo::SetHalo(shell, 0, 1.f);
+    if (eng::GameObject* shell = K::FireHeld(bullet, at, e.transform().rotation(), dat)) Halo::SetHalo(shell, 0, 1.f);
 }
 
 }  // namespace

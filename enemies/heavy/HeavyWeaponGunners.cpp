@@ -376,7 +376,7 @@ void Cockroach::OnTriggerEnter(eng::Collider& other) { Hit(other); }
 
 void Cockroach::CreateBigBullet(const eng::Vector3& position, const eng::Vector3& eulerAngles) {
     _bulletDat->movementType = 0;
-    if (eng::GameObject* big = K::Fire(bigBullet, position, eng::Quat::Euler(eulerAngles), _bulletDat))
+    if (eng::GameObject* big = K::FireHeld(bigBullet, position, eng::Quat::Euler(eulerAngles), _bulletDat))
         eng::Destroy(big, kBigBulletLife);
 }
 

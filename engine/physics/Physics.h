@@ -12,7 +12,8 @@
 //      body's bounds (swept bounds for moving bodies) and judged by Box2D's narrow-phase tests;
 //      pairs that met only during a move are added by sweeping each moving body along its path
 //      (a fast body passing through a thin trigger gets both its enter and its exit). Box2D's
-//      tree holds the static bodies only; queries test moving bodies from the same sorted list;
+//      tree holds the static bodies only; queries find moving bodies through a grid of cells
+//      over their bounds, built on the first query after a step;
 //   3. callbacks are delivered over that snapshot, pair by pair in a fixed order. For each pair
 //      both sides are told before the next pair: first the side that moved less in this step
 //      (the struck one), then the striker; on equal movement the solid side first, then the

@@ -8,7 +8,7 @@
 
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Guarded.h"
+#include "engine/platform/GuardedCall.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
@@ -32,6 +32,7 @@ struct Body {
     bool sweeps = false;  // moved far enough in this step to be swept for the pairs met on the way
     bool fresh = true;   // not stepped yet: its first step places it
     bool placed = false; // placed in this step rather than swept
+    uint32_t seen = 0;   // the last query that looked at it
     bool badPose = false; // its Transform was not finite at the last step (reported once)
     // Footprint bounds at the body's place, and over this step's move (the pair search's key).
     b2AABB box{};
@@ -80,7 +81,7 @@ Body* BodyOf(b2Body* b) { return reinterpret_cast<Body*>(b->GetUserData().pointe
 
 template <class F>
 void Guard(const char* what, const Component& c, F&& f) {
-    Guarded(std::forward<F>(f), what, " of '", c.name(), "'");
+    GuardedCall(std::forward<F>(f), what, c);
 }
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -150,14 +151,23 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     std::vector<b2Fixture*> found;  // query results
     std::vector<Collider*> pending; // registered since the last flush: settings may follow
     // Every body, kept sorted by the low x of its swept bounds from step to step (nearly sorted
-    // already, so an insertion sort restores it cheaply).
+    // already, so an insertion sort restores it cheaply) for the pair search.
     std::vector<Body*> order;
-    // Queries walk the sorted part of `order` by x: the first `sortedCount` entries as the last
-    // step left them (bodies made since follow them), with `moverWidth` the widest moving
-    // body's swept bounds. A body changed between steps (orderBroken) makes them walk it all.
-    size_t sortedCount = 0;
-    float moverWidth = 0.f;
-    bool orderBroken = false;
+    std::vector<std::unique_ptr<Body>> spareBodies;  // destroyed bodies kept for reuse
+    // Pairs ended by a destruction, told to the survivors; used as a stack, since a survivor's
+    // callback may destroy another collider at once.
+    std::vector<Pair> endedStack;
+    // Queries find moving bodies through a uniform grid over their bounds, built on the first
+    // query after anything moved, appeared or went (Box2D's tree holds the static ones only).
+    struct MoverGrid {
+        float x0 = 0.f, z0 = 0.f, x1 = 0.f, z1 = 0.f;  // bounds of every mover
+        float cell = 1.f, inv = 1.f;
+        int nx = 0, nz = 0;                          // 0: no movers
+        std::vector<uint32_t> start;                 // per cell, into `items`; one more at the end
+        std::vector<Body*> items;
+    } grid;
+    bool gridDirty = true;
+    uint32_t queryStamp = 0;  // marks bodies already seen by the query under way
     bool delivering = false;
     // Solid fixtures of static bodies: few, so moving bodies test them without the broad phase.
     std::vector<b2Fixture*> staticSolids;
@@ -353,11 +363,23 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 body.b2->SetType(b2_dynamicBody);
             }
             staticsDirty = true;
+            gridDirty = true;
         }
     }
 
     Body* CreateBody(GameObject& g) {
-        auto body = std::make_unique<Body>();
+        // Bodies of pooled objects come and go with their activation: a spare is reset and reused.
+        std::unique_ptr<Body> body;
+        if (spareBodies.empty()) {
+            body = std::make_unique<Body>();
+        } else {
+            body = std::move(spareBodies.back());
+            spareBodies.pop_back();
+            std::vector<Collider*> colliders = std::move(body->colliders);
+            *body = Body{};
+            colliders.clear();
+            body->colliders = std::move(colliders);
+        }
         b2BodyDef def;
         def.type = b2_dynamicBody;
         if (!PoseOf(g.transform(), def.position, def.angle)) def.position.SetZero();
@@ -373,22 +395,22 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         body->start = body->target = def.position;
         body->index = bodies.size();
         order.push_back(body.get());
+        gridDirty = true;
         bodies.push_back(std::move(body));
         return bodies.back().get();
     }
 
     void DestroyBody(Body& body) {
         const auto at = std::find(order.begin(), order.end(), &body);
-        if (at != order.end()) {
-            if (static_cast<size_t>(at - order.begin()) < sortedCount) --sortedCount;
-            order.erase(at);
-        }
+        if (at != order.end()) order.erase(at);
+        gridDirty = true;
         world.DestroyBody(body.b2);
         const size_t i = body.index;
         if (i != bodies.size() - 1) {
             std::swap(bodies[i], bodies.back());
             bodies[i]->index = i;
         }
+        spareBodies.push_back(std::move(bodies.back()));
         bodies.pop_back();
     }
 
@@ -426,9 +448,8 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 float angle = 0.f;
                 if (PoseOf(c->body_->object->transform(), pos, angle)) c->body_->b2->SetTransform(pos, angle);
             }
-            // Bodies not stepped yet sit after the sorted part; any other moves out of place.
-            if (!c->body_->fresh) orderBroken = true;
             UpdateBox(*c->body_);
+            gridDirty = true;
         }
         pending.clear();
     }
@@ -625,7 +646,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     // its exit. Moves against static solids were swept in Sync and are not cast again.
     void FindPairs() {
         scratch.clear();
-        moverWidth = 0.f;
+        gridDirty = true;
         for (Body* b : order) {
             UpdateBox(*b);
             const b2Vec2 d = b->b2->GetPosition() - b->start;
@@ -637,8 +658,6 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 from.upperBound -= d;
                 b->swept.Combine(from);
             }
-            if (!b->isStatic && b->b2->GetFixtureList())
-                moverWidth = std::max(moverWidth, b->swept.upperBound.x - b->swept.lowerBound.x);
         }
         for (size_t i = 1; i < order.size(); ++i) {
             Body* b = order[i];
@@ -661,26 +680,138 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 PairBodies(a, b);
             }
         }
-        sortedCount = n;
-        orderBroken = false;
     }
 
-    // Calls f(body) for the moving bodies whose bounds may reach into x in [xmin, xmax], until
-    // f answers false.
-    template <class F>
-    void ForMoversNear(float xmin, float xmax, F&& f) {
-        if (orderBroken) {
-            for (auto& bp : bodies)
-                if (!bp->isStatic && !f(*bp)) return;
-            return;
+    static bool IsMover(const Body& b) { return !b.isStatic && b.b2->GetFixtureList() != nullptr; }
+
+    // Buckets every moving body's bounds into cells of about two bodies each (at most 128 a side).
+    void BuildGrid() {
+        gridDirty = false;
+        MoverGrid& g = grid;
+        g.nx = g.nz = 0;
+        g.items.clear();
+        size_t movers = 0;
+        for (const auto& bp : bodies) {
+            if (!IsMover(*bp)) continue;
+            const b2AABB& a = bp->box;
+            if (movers++ == 0) {
+                g.x0 = a.lowerBound.x, g.z0 = a.lowerBound.y, g.x1 = a.upperBound.x, g.z1 = a.upperBound.y;
+            } else {
+                g.x0 = std::min(g.x0, a.lowerBound.x), g.z0 = std::min(g.z0, a.lowerBound.y);
+                g.x1 = std::max(g.x1, a.upperBound.x), g.z1 = std::max(g.z1, a.upperBound.y);
+            }
         }
-        const auto sortedEnd = order.begin() + static_cast<std::ptrdiff_t>(sortedCount);
-        auto it = std::lower_bound(order.begin(), sortedEnd, xmin - moverWidth,
-                                   [](const Body* b, float x) { return b->swept.lowerBound.x < x; });
-        for (; it != sortedEnd && (*it)->swept.lowerBound.x <= xmax; ++it)
-            if (!(*it)->isStatic && !f(**it)) return;
-        for (auto rest = sortedEnd; rest != order.end(); ++rest)
-            if (!(*rest)->isStatic && !f(**rest)) return;
+        if (movers == 0) return;
+        constexpr int kMaxCells = 128;
+        const float w = g.x1 - g.x0, h = g.z1 - g.z0;
+        g.cell = std::max({std::sqrt(std::max(w * h, 1e-6f) * 2.f / static_cast<float>(movers)), 0.25f,
+                           w / static_cast<float>(kMaxCells - 1), h / static_cast<float>(kMaxCells - 1)});
+        g.inv = 1.f / g.cell;
+        g.nx = std::min(kMaxCells, static_cast<int>(w * g.inv) + 1);
+        g.nz = std::min(kMaxCells, static_cast<int>(h * g.inv) + 1);
+        g.start.assign(static_cast<size_t>(g.nx * g.nz) + 1, 0);
+        auto forCells = [&](const b2AABB& a, auto&& f) {
+            const int cx0 = CellX(a.lowerBound.x), cx1 = CellX(a.upperBound.x);
+            const int cz0 = CellZ(a.lowerBound.y), cz1 = CellZ(a.upperBound.y);
+            for (int z = cz0; z <= cz1; ++z)
+                for (int x = cx0; x <= cx1; ++x) f(static_cast<size_t>(z * g.nx + x));
+        };
+        for (const auto& bp : bodies)
+            if (IsMover(*bp)) forCells(bp->box, [&](size_t c) { ++g.start[c + 1]; });
+        for (size_t c = 1; c < g.start.size(); ++c) g.start[c] += g.start[c - 1];
+        g.items.resize(g.start.back());
+        // Filled back to front per cell, so each cell keeps the bodies' order.
+        for (auto it = bodies.rbegin(); it != bodies.rend(); ++it)
+            if (IsMover(**it)) forCells((*it)->box, [&](size_t c) { g.items[--g.start[c + 1]] = it->get(); });
+        // start[c + 1] now holds cell c's first entry; shift back so cell c spans start[c]..start[c + 1].
+        for (size_t c = 0; c + 1 < g.start.size(); ++c) g.start[c] = g.start[c + 1];
+        g.start.back() = static_cast<uint32_t>(g.items.size());
+    }
+    int CellX(float x) const { return std::clamp(static_cast<int>((x - grid.x0) * grid.inv), 0, grid.nx - 1); }
+    int CellZ(float z) const { return std::clamp(static_cast<int>((z - grid.z0) * grid.inv), 0, grid.nz - 1); }
+
+    // Calls f(body) once for each body listed in cell (x, z) and not yet seen by this query;
+    // false when f asked to stop.
+    template <class F>
+    bool VisitCell(int x, int z, F& f) {
+        const size_t c = static_cast<size_t>(z * grid.nx + x);
+        for (uint32_t i = grid.start[c], e = grid.start[c + 1]; i < e; ++i) {
+            Body& b = *grid.items[i];
+            if (b.seen == queryStamp) continue;
+            b.seen = queryStamp;
+            if (!f(b)) return false;
+        }
+        return true;
+    }
+    void NextQuery() {
+        if (gridDirty) BuildGrid();
+        if (++queryStamp == 0) {
+            for (auto& bp : bodies) bp->seen = 0;
+            queryStamp = 1;
+        }
+    }
+
+    // Calls f(body) for the moving bodies whose cells meet `box`, until f answers false.
+    template <class F>
+    void ForMoversIn(const b2AABB& box, F&& f) {
+        NextQuery();
+        if (grid.nx == 0 || box.upperBound.x < grid.x0 || box.lowerBound.x > grid.x1 || box.upperBound.y < grid.z0 ||
+            box.lowerBound.y > grid.z1)
+            return;
+        const int cx0 = CellX(box.lowerBound.x), cx1 = CellX(box.upperBound.x);
+        const int cz0 = CellZ(box.lowerBound.y), cz1 = CellZ(box.upperBound.y);
+        for (int z = cz0; z <= cz1; ++z)
+            for (int x = cx0; x <= cx1; ++x)
+                if (!VisitCell(x, z, f)) return;
+    }
+
+    // Calls f(body) for the moving bodies in the cells the segment p1 + t(p2 - p1) crosses, in
+    // order along it, while t stays below maxFraction() and until f answers false.
+    template <class F, class M>
+    void ForMoversAlong(const b2Vec2& p1, const b2Vec2& p2, M&& maxFraction, F&& f) {
+        NextQuery();
+        if (grid.nx == 0) return;
+        // Where the segment enters and leaves the grid's bounds.
+        const b2Vec2 d = p2 - p1;
+        float t0 = 0.f, t1 = maxFraction();
+        for (int axis = 0; axis < 2; ++axis) {
+            const float o = axis == 0 ? p1.x : p1.y, v = axis == 0 ? d.x : d.y;
+            const float lo = axis == 0 ? grid.x0 : grid.z0, hi = axis == 0 ? grid.x1 : grid.z1;
+            if (std::fabs(v) < 1e-12f) {
+                if (o < lo || o > hi) return;
+                continue;
+            }
+            float a = (lo - o) / v, b = (hi - o) / v;
+            if (a > b) std::swap(a, b);
+            t0 = std::max(t0, a);
+            t1 = std::min(t1, b);
+            if (t0 > t1) return;
+        }
+        int x = CellX(p1.x + t0 * d.x), z = CellZ(p1.y + t0 * d.y);
+        const int sx = d.x > 0.f ? 1 : d.x < 0.f ? -1 : 0;
+        const int sz = d.y > 0.f ? 1 : d.y < 0.f ? -1 : 0;
+        constexpr float kNever = std::numeric_limits<float>::infinity();
+        auto boundary = [&](int cellIndex, int step, float origin, float dir, float base) {
+            if (step == 0) return kNever;
+            const float edge = base + static_cast<float>(step > 0 ? cellIndex + 1 : cellIndex) * grid.cell;
+            return (edge - origin) / dir;
+        };
+        float tx = boundary(x, sx, p1.x, d.x, grid.x0), tz = boundary(z, sz, p1.y, d.y, grid.z0);
+        const float dtx = sx ? grid.cell / std::fabs(d.x) : kNever, dtz = sz ? grid.cell / std::fabs(d.y) : kNever;
+        for (;;) {
+            if (!VisitCell(x, z, f)) return;
+            const float next = std::min(tx, tz);
+            if (next > std::min(t1, maxFraction())) return;
+            if (tx <= tz) {
+                x += sx;
+                tx += dtx;
+                if (x < 0 || x >= grid.nx) return;
+            } else {
+                z += sz;
+                tz += dtz;
+                if (z < 0 || z >= grid.nz) return;
+            }
+        }
     }
 
     // Solid contact data as Box2D computes it for a touching contact: the manifold with the
@@ -769,7 +900,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     // Fixtures of moving bodies whose bounds overlap `box`, added to `found` (Box2D's tree
     // holds the static ones only).
     void QueryMovers(const b2AABB& box) {
-        ForMoversNear(box.lowerBound.x, box.upperBound.x, [&](Body& b) {
+        ForMoversIn(box, [&](Body& b) {
             if (!Overlap(b.box, box)) return true;
             for (b2Fixture* f = b.b2->GetFixtureList(); f; f = f->GetNext()) {
                 b2AABB a;
@@ -783,8 +914,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     // Box2D's ray cast over the moving bodies, with its callback rules: a negative answer
     // skips the fixture, 0 ends the cast, any other value clips the ray to that fraction.
     void RayCastMovers(b2RayCastCallback& cb, const b2Vec2& p1, const b2Vec2& p2, float maxFraction) {
-        const float xEnd = p1.x + maxFraction * (p2.x - p1.x);
-        ForMoversNear(std::min(p1.x, xEnd), std::max(p1.x, xEnd), [&](Body& b) {
+        ForMoversAlong(p1, p2, [&] { return maxFraction; }, [&](Body& b) {
             if (!SegmentMeets(b.box, p1, p2, maxFraction)) return true;
             for (b2Fixture* f = b.b2->GetFixtureList(); f; f = f->GetNext()) {
                 b2RayCastInput in;
@@ -1120,17 +1250,20 @@ void PhysicsWorld::ColliderDestroyed(Collider& c) {
     if (m.delivering)
         for (auto& e : m.events)
             if (e.pair.a == &c || e.pair.b == &c) e.kind = Impl::Kind::None;
-    std::vector<Impl::Pair> ended;
+    const size_t base = m.endedStack.size();
     for (const auto& p : m.pairs)
-        if (p.a == &c || p.b == &c) ended.push_back(p);
-    if (ended.empty()) return;
+        if (p.a == &c || p.b == &c) m.endedStack.push_back(p);
+    if (m.endedStack.size() == base) return;
     std::erase_if(m.pairs, [&c](const Impl::Pair& p) { return p.a == &c || p.b == &c; });
     // The survivor hears of the end at once: after this the collider is gone.
-    for (const auto& p : ended) {
+    const size_t end = m.endedStack.size();
+    for (size_t i = base; i < end; ++i) {
+        const Impl::Pair p = m.endedStack[i];
         Collider* other = p.a == &c ? p.b : p.a;
         if (other->gameObject().destroying()) continue;
         m.Tell(*other, c, Impl::Kind::Exit, p);
     }
+    m.endedStack.resize(base);
 }
 
 void PhysicsWorld::Forget(Collider& c) {

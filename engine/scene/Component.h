@@ -8,7 +8,9 @@
 //   OnDisable  each time it stops being enabled and active (also before OnDestroy);
 //   OnDestroy  when destroyed, if it ever woke.
 // Routines and delayed calls are owned by the component; see Routine.h for the waits.
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,9 +84,14 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
+    // The per-frame hooks a component's type overrides; the frame loop visits only those.
+    enum Hook : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kAllHooks = 3 };
+    template <class T>
+    static constexpr uint8_t HooksOf();
+
 protected:
     // A copy keeps the settings and gets a fresh identity (used when cloning objects).
-    Component(const Component& other) : Object(CopyTag{}), enabled_(other.enabled_) {}
+    Component(const Component& other) : Object(CopyTag{}), enabled_(other.enabled_), hooks_(other.hooks_) {}
 
     void RegisterInvoke(std::string name, std::function<void()> fn);
     template <class T>
@@ -112,6 +119,9 @@ private:
     RoutineEntry* firstRoutine_ = nullptr;  // its live routines, in order of starting (RoutineRunner)
     int invokeCount_ = 0;        // delayed calls pending for this component
     size_t engineIndex_ = 0;
+    uint8_t hooks_ = kAllHooks;   // set by AddComponent from the type; unknown types get every hook
+    size_t updateIndex_ = 0;      // place in the engine's Update list
+    size_t lateUpdateIndex_ = 0;  // place in the engine's LateUpdate list
     struct InvokeMethod {
         std::string name;
         std::function<void()> fn;
@@ -126,6 +136,23 @@ private:
 #include "engine/scene/GameObject.h"
 
 namespace eng {
+// A hook counts as overridden unless the type plainly inherits Component's own (a hook the
+// type hides from view is taken as overridden).
+template <class T>
+constexpr uint8_t Component::HooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+    } else {
+        hooks |= kUpdateHook;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+    } else {
+        hooks |= kLateUpdateHook;
+    }
+    return hooks;
+}
 template <class T>
 T* Component::GetComponent() const { return gameObject_->template GetComponent<T>(); }
 template <class T>

@@ -35,10 +35,11 @@ void GameObject::SetActive(bool active) {
     Engine::Current().ActivationChanged(*this);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&)) {
+void GameObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&), uint8_t hooks) {
     Component& ref = *c;
     ref.gameObject_ = this;
     ref.cloner_ = cloner;
+    ref.hooks_ = hooks;
     components_.push_back(std::move(c));
     Engine::Current().OnComponentAdded(ref);
 }

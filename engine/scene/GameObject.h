@@ -2,6 +2,7 @@
 // A named object in the scene with a Transform and components. Objects are owned by the
 // Engine; create them with GameObject::Create or Resources::Instantiate, remove them with
 // Destroy (taken at the end of the frame).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,7 +51,7 @@ public:
         Component* (*cloner)(const Component&) = nullptr;
         if constexpr (std::is_copy_constructible_v<T>)
             cloner = [](const Component& src) -> Component* { return new T(static_cast<const T&>(src)); };
-        Attach(std::move(c), cloner);
+        Attach(std::move(c), cloner, T::template HooksOf<T>());
         return raw;
     }
     template <class T>
@@ -109,7 +110,7 @@ private:
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
         for (Transform* c : transform_.children()) c->gameObject().template CollectInChildren<T>(out, includeInactive);
     }
-    void Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&));
+    void Attach(std::unique_ptr<Component> c, Component* (*cloner)(const Component&), uint8_t hooks);
     void OnParentChanged();
 
     std::string name_;

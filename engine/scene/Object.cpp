@@ -11,4 +11,12 @@ Object::Object() : instanceId_(g_nextInstanceId++), token_(std::make_shared<deta
 
 Object::~Object() { token_->alive = false; }
 
+void Object::Renew(std::shared_ptr<detail::LifeToken> token) {
+    token_->alive = false;
+    token_ = std::move(token);
+    token_->alive = true;
+    instanceId_ = g_nextInstanceId++;
+    if (g_nextInstanceId <= 0) g_nextInstanceId = 1;
+}
+
 }  // namespace eng

@@ -31,6 +31,9 @@ protected:
 
 private:
     friend class Engine;
+    // A new id and the given live token, the old token reading as gone (Engine::Renew).
+    void Renew(std::shared_ptr<detail::LifeToken> token);
+
     int instanceId_;
     std::shared_ptr<detail::LifeToken> token_;
 };

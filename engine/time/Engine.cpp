@@ -5,7 +5,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/platform/Guarded.h"
+#include "engine/platform/GuardedCall.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Component.h"
 
@@ -17,7 +17,7 @@ constexpr double kTimeEpsilon = 1e-5;
 // A failing callback is reported and the frame goes on, as a shipped game must.
 template <class F>
 void Guard(const char* what, const Component& c, F&& f) {
-    Guarded(std::forward<F>(f), what, " of '", c.name(), "'");
+    GuardedCall(std::forward<F>(f), what, c);
 }
 }  // namespace
 
@@ -38,6 +38,8 @@ Engine::~Engine() {
     }
     objects_.clear();
     components_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
     routines_.Clear();
     invokes_.Clear();
     // A service asked for while others are torn down is made afresh and torn down too.
@@ -82,8 +84,8 @@ void Engine::Step(float dt) {
     RunStarts();
 
     phase_ = FramePhase::Update;
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
+        Component* c = updaters_[i];
         if (c && c->started_ && c->notified_) Guard("Update", *c, [c] { c->Update(); });
     }
 
@@ -94,8 +96,8 @@ void Engine::Step(float dt) {
     invokes_.Tick();
 
     phase_ = FramePhase::LateUpdate;
-    for (size_t i = 0, n = components_.size(); i < n; ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
+        Component* c = lateUpdaters_[i];
         if (c && c->started_ && c->notified_) Guard("LateUpdate", *c, [c] { c->LateUpdate(); });
     }
 
@@ -160,10 +162,22 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, bool activ
     return raw;
 }
 
-void Engine::OnComponentAdded(Component& c) {
-    const ApiScope api(*this);
+void Engine::List(Component& c) {
     c.engineIndex_ = components_.size();
     components_.push_back(&c);
+    if (c.hooks_ & Component::kUpdateHook) {
+        c.updateIndex_ = updaters_.size();
+        updaters_.push_back(&c);
+    }
+    if (c.hooks_ & Component::kLateUpdateHook) {
+        c.lateUpdateIndex_ = lateUpdaters_.size();
+        lateUpdaters_.push_back(&c);
+    }
+}
+
+void Engine::OnComponentAdded(Component& c) {
+    const ApiScope api(*this);
+    List(c);
     GameObject& g = c.gameObject();
     if (!g.building_ && g.activeInHierarchy_) Activate(c);
 }
@@ -267,8 +281,12 @@ void Engine::Destroy(Component* c, float delay) {
     if (c && !c->destroyed_) QueueDestroy(c, true, delay);
 }
 
-void Engine::QueueDestroy(Object* target, bool isComponent, float delay) {
-    pendingDestroy_.push_back({ObjectPtr<Object>(target), isComponent, time_.time + std::max(0.f, delay)});
+void Engine::Retire(GameObject* obj) {
+    if (obj && !obj->destroying_) QueueDestroy(obj, false, 0.f, true);
+}
+
+void Engine::QueueDestroy(Object* target, bool isComponent, float delay, bool retire) {
+    pendingDestroy_.push_back({ObjectPtr<Object>(target), isComponent, retire, time_.time + std::max(0.f, delay)});
     // Outside a frame there is no end of frame to wait for: the destruction is taken as soon
     // as the engine call that asked for it returns (never under a running callback).
     if (phase_ == FramePhase::Idle && delay <= 0.f) idleDestroyPending_ = true;
@@ -290,11 +308,14 @@ void Engine::ProcessDestroys(bool all) {
             if (!all && pendingDestroy_[i].due > time_.time + kTimeEpsilon) continue;
             ObjectPtr<Object> target = pendingDestroy_[i].target;
             const bool isComponent = pendingDestroy_[i].isComponent;
+            const bool retire = pendingDestroy_[i].retire;
             pendingDestroy_[i].target = nullptr;
             Object* o = target.get();
             if (!o) continue;
             any = true;
-            if (isComponent)
+            if (retire)
+                RetireNow(static_cast<GameObject&>(*o));
+            else if (isComponent)
                 DestroyComponentNow(static_cast<Component&>(*o));
             else
                 DestroyNow(static_cast<GameObject&>(*o));
@@ -308,10 +329,12 @@ void Engine::DestroyNow(GameObject& root) {
     if (root.destroying_) return;
     // Mark the subtree first so nothing in it is destroyed twice or woken again.
     root.transform_.Walk([](Transform& t) { t.gameObject().destroying_ = true; });
-    std::vector<ObjectPtr<GameObject>> order;
-    root.transform_.Walk([&order](Transform& t) { order.emplace_back(&t.gameObject()); });
-    for (auto& p : order) {
-        GameObject* g = p.get();
+    // The subtree in walk order, on a stack shared with the destructions its callbacks cause.
+    const size_t base = destroyOrder_.size();
+    root.transform_.Walk([this](Transform& t) { destroyOrder_.emplace_back(&t.gameObject()); });
+    const size_t end = destroyOrder_.size();
+    for (size_t k = base; k < end; ++k) {
+        GameObject* g = destroyOrder_[k].get();
         if (!g) continue;
         for (size_t i = 0; i < g->components_.size(); ++i) {
             Component& c = *g->components_[i];
@@ -324,8 +347,62 @@ void Engine::DestroyNow(GameObject& root) {
         }
         g->activeInHierarchy_ = false;
     }
+    destroyOrder_.resize(base);
     root.transform_.DetachFromParent();
     Release(root);
+}
+
+void Engine::RetireNow(GameObject& root) {
+    if (root.destroying_) return;
+    root.transform_.Walk([this](Transform& t) {
+        for (const auto& c : t.gameObject().components_) {
+            routines_.StopAll(*c);
+            invokes_.CancelAll(*c);
+        }
+    });
+    root.SetActive(false);
+    // Handles to the retired object read as none from here, as they would after a destroy.
+    if (!root.activeInHierarchy_ && !root.destroying_) Renew(root);
+}
+
+std::shared_ptr<detail::LifeToken> Engine::SpareToken() {
+    // Handles from a last life may still watch a token; a few of the latest are looked at.
+    constexpr size_t kLooks = 8;
+    for (size_t k = 0; k < kLooks && k < spareTokens_.size(); ++k) {
+        const size_t i = spareTokens_.size() - 1 - k;
+        if (spareTokens_[i].use_count() != 1) continue;
+        std::shared_ptr<detail::LifeToken> t = std::move(spareTokens_[i]);
+        spareTokens_.erase(spareTokens_.begin() + static_cast<std::ptrdiff_t>(i));
+        return t;
+    }
+    return std::make_shared<detail::LifeToken>();
+}
+
+void Engine::Renew(GameObject& root) {
+    if (root.activeInHierarchy_ || root.destroying_) {
+        Log::Error("Renew refused for '", root.name_, "': only a switched-off object is renewed");
+        return;
+    }
+    constexpr size_t kMaxSpares = 1024;
+    auto renew = [this](Object& o) {
+        std::shared_ptr<detail::LifeToken> old = o.token_;
+        o.Renew(SpareToken());
+        if (spareTokens_.size() < kMaxSpares) spareTokens_.push_back(std::move(old));
+    };
+    root.transform_.Walk([&](Transform& t) {
+        GameObject& g = t.gameObject();
+        renew(g);
+        for (const auto& c : g.components_) {
+            renew(*c);
+            if (c->pendingStart_) {
+                std::erase(pendingStart_, c.get());
+                c->pendingStart_ = false;
+            }
+            c->started_ = false;
+            Unlist(*c);
+            List(*c);
+        }
+    });
 }
 
 void Engine::Release(GameObject& obj) {
@@ -343,8 +420,7 @@ void Engine::Release(GameObject& obj) {
     }
     for (auto& c : obj.components_) {
         if (c->pendingStart_) std::erase(pendingStart_, c.get());
-        components_[c->engineIndex_] = nullptr;
-        componentsDirty_ = true;
+        Unlist(*c);
     }
     obj.components_.clear();
     const size_t idx = obj.engineIndex_;
@@ -364,23 +440,34 @@ void Engine::DestroyComponentNow(Component& c) {
     if (c.awakened_) Guard("OnDestroy", c, [&c] { c.OnDestroy(); });
     GameObject& g = c.gameObject();
     if (c.pendingStart_) std::erase(pendingStart_, &c);
-    components_[c.engineIndex_] = nullptr;
-    componentsDirty_ = true;
+    Unlist(c);
     auto it = std::find_if(g.components_.begin(), g.components_.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != g.components_.end()) g.components_.erase(it);
+}
+
+void Engine::Unlist(Component& c) {
+    components_[c.engineIndex_] = nullptr;
+    if (c.hooks_ & Component::kUpdateHook) updaters_[c.updateIndex_] = nullptr;
+    if (c.hooks_ & Component::kLateUpdateHook) lateUpdaters_[c.lateUpdateIndex_] = nullptr;
+    componentsDirty_ = true;
 }
 
 void Engine::CompactComponents() {
     if (!componentsDirty_) return;
     componentsDirty_ = false;
-    size_t w = 0;
-    for (size_t r = 0; r < components_.size(); ++r) {
-        Component* c = components_[r];
-        if (!c) continue;
-        c->engineIndex_ = w;
-        components_[w++] = c;
-    }
-    components_.resize(w);
+    auto compact = [](std::vector<Component*>& list, size_t Component::*index) {
+        size_t w = 0;
+        for (size_t r = 0; r < list.size(); ++r) {
+            Component* c = list[r];
+            if (!c) continue;
+            c->*index = w;
+            list[w++] = c;
+        }
+        list.resize(w);
+    };
+    compact(components_, &Component::engineIndex_);
+    compact(updaters_, &Component::updateIndex_);
+    compact(lateUpdaters_, &Component::lateUpdateIndex_);
 }
 
 GameObject* Engine::Clone(const GameObject& original, Transform* parent) {
@@ -403,7 +490,7 @@ GameObject* Engine::CloneInto(const GameObject& src, Transform* parent) {
             Log::Warning("Component on '", src.name_, "' cannot be copied and was left out of the clone");
             continue;
         }
-        g->Attach(std::unique_ptr<Component>(c->cloner_(*c)), c->cloner_);
+        g->Attach(std::unique_ptr<Component>(c->cloner_(*c)), c->cloner_, c->hooks_);
     }
     for (Transform* child : src.transform_.children_) CloneInto(child->gameObject(), &g->transform_);
     return g;

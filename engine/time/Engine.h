@@ -96,6 +96,17 @@ public:
     GameObject* CreateObject(std::string name, Transform* parent, bool active);
     void Destroy(GameObject* obj, float delay = 0.f);
     void Destroy(Component* c, float delay = 0.f);
+    // Pools. Retire takes a root object out of play where Destroy would (at the end of the frame,
+    // in turn with the destructions asked for; at once outside a frame) but keeps it: its
+    // routines stop, its delayed calls are cancelled, it is switched off (OnDisable) and renewed,
+    // so handles to it read as none as they would after a destroy. Renew
+    // readies a switched-off object for its next life as if it were newly made: it and its
+    // children's objects and components get new instance ids, handles to the last life read as
+    // none, components start again (Start on the frame after activation; Awake ran once) and run
+    // after every older component. Renew on an active object is refused with an error.
+    void Retire(GameObject* obj);
+    void Renew(GameObject& obj);
+
     // Copies an object and its children (names, tags, layers, poses, active flags and every
     // copyable component). Pointers held by copied components still point where the original's did.
     GameObject* Clone(const GameObject& original, Transform* parent);
@@ -127,7 +138,10 @@ private:
     void Activate(Component& c);
     void Deactivate(Component& c);
     void RunStarts();
-    void QueueDestroy(Object* target, bool isComponent, float delay);
+    void QueueDestroy(Object* target, bool isComponent, float delay, bool retire = false);
+    void RetireNow(GameObject& root);
+    void List(Component& c);
+    std::shared_ptr<detail::LifeToken> SpareToken();
     void FlushIdleDestroys();
     // Held by every engine call that may run component callbacks; when the outermost one ends
     // outside a frame, destructions asked for meanwhile are taken.
@@ -144,6 +158,7 @@ private:
     void DestroyNow(GameObject& obj);
     void DestroyComponentNow(Component& c);
     void Release(GameObject& obj);
+    void Unlist(Component& c);
     void CompactComponents();
     void ApplySceneSwap();
     GameObject* CloneInto(const GameObject& src, Transform* parent);
@@ -151,6 +166,7 @@ private:
     struct PendingDestroy {
         ObjectPtr<Object> target;
         bool isComponent;
+        bool retire;
         double due;
     };
 
@@ -161,10 +177,16 @@ private:
     DestroyCause destroyCause_ = DestroyCause::Destroy;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed until compaction
+    // The components whose type has Update / LateUpdate, in the same order, nulled the same way.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     bool componentsDirty_ = false;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
     std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<ObjectPtr<GameObject>> destroyOrder_;
+    // Live tokens of renewed objects' last lives; one nobody watches any more is reused.
+    std::vector<std::shared_ptr<detail::LifeToken>> spareTokens_;  // DestroyNow's subtrees, nested calls stacked
     int buildDepth_ = 0;
     int apiDepth_ = 0;
     bool idleDestroyPending_ = false;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "battle/enemy/Enemy.h"
+#include "battle/projectiles/ShotPool.h"
 #include "battle/room/Level.h"
 #include "battle/run/GameMgr.h"
 #include "player/hero/PersonController.h"
@@ -93,18 +94,22 @@ protected:
         return -1;
     }
 
-    // Live objects with that name that were not counted before; marks them counted.
+    // Live objects with that name that were not counted before; marks them counted. Shots
+    // waiting in the pool for reuse are switched off and not live; a reused one is new.
     std::vector<eng::GameObject*> Fresh(std::string_view name) {
         std::vector<eng::GameObject*> out;
         for (const auto& o : eng::Engine::Current().objects())
-            if (o->name() == name && !o->destroying() && seen_.insert(o->GetInstanceID()).second) out.push_back(o.get());
+            if (Live(*o, name) && seen_.insert(o->GetInstanceID()).second) out.push_back(o.get());
         return out;
     }
     int Count(std::string_view name) const {
         int n = 0;
         for (const auto& o : eng::Engine::Current().objects())
-            if (o->name() == name && !o->destroying()) ++n;
+            if (Live(*o, name)) ++n;
         return n;
+    }
+    static bool Live(const eng::GameObject& o, std::string_view name) {
+        return o.name() == name && !o.destroying() && (o.activeSelf() || !o.GetComponent<PooledShot>());
     }
 
     test::Harness h;

@@ -202,6 +202,41 @@ TEST_F(LifecycleTest, ExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     EXPECT_NE(std::find(g_events.begin(), g_events.end(), "a.Update"), g_events.end());
 }
 
+namespace {
+// Hooks reached through a base class, a type with LateUpdate only, and one with no hooks.
+struct LateOnly : Component {
+    void LateUpdate() override { g_events.push_back("late.LateUpdate"); }
+};
+struct Quiet : Component {
+    void Start() override { g_events.push_back("quiet.Start"); }
+};
+struct Derived : Recorder {
+    Derived() : Recorder("derived") {}
+};
+}  // namespace
+
+// The frame visits only the components whose type has the hook, in creation order, and a
+// component added or destroyed mid-frame is handled as before; copies keep their hooks.
+TEST_F(LifecycleTest, UpdateAndLateUpdateReachEveryTypeThatHasThem) {
+    GameObject* g = GameObject::Create("g");
+    g->AddComponent<Quiet>();
+    g->AddComponent<LateOnly>();
+    g->AddComponent<Derived>();
+    AddRecorder(g, "r");
+    Step();
+    EXPECT_EQ(g_events, (Events{"derived.Awake", "derived.OnEnable", "r.Awake", "r.OnEnable", "quiet.Start",
+                                "derived.Start", "r.Start", "derived.Update", "r.Update", "late.LateUpdate",
+                                "derived.LateUpdate", "r.LateUpdate"}));
+    GameObject* copy = engine->Clone(*g, nullptr);
+    Destroy(g->GetComponent<Derived>());
+    g_events.clear();
+    Step();
+    EXPECT_EQ(g_events, (Events{"quiet.Start", "derived.Start", "r.Start", "r.Update", "derived.Update",
+                                "r.Update", "late.LateUpdate", "r.LateUpdate", "late.LateUpdate",
+                                "derived.LateUpdate", "r.LateUpdate"}));
+    ASSERT_NE(copy, nullptr);
+}
+
 TEST_F(LifecycleTest, InstanceIdsAreUniqueAndNonZero) {
     GameObject* a = GameObject::Create("a");
     GameObject* b = GameObject::Create("b");

@@ -160,6 +160,95 @@ TEST_F(QueryTest, HiddenAndDisabledCollidersAreNotHit) {
     EXPECT_EQ(Physics::Raycast(Vector3(0.f), Vector3(1.f, 0.f, 0.f))->gameObject().name(), "enemy");
 }
 
+// Many moving discs spread over a wide area (so queries cross many cells of the search), rays
+// checked against the nearest disc worked out by hand; a long box spans many cells and is still
+// found once; bodies made, moved or removed since the last step are seen as they are now.
+TEST_F(QueryTest, RaysAndOverlapsFindMovingBodiesAcrossAField) {
+    struct Disc {
+        Vector3 at;
+        float r;
+    };
+    std::vector<Disc> discs;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 10; ++j) {
+            const Vector3 at(-60.f + 3.f * static_cast<float>(i) + 0.7f * static_cast<float>(j % 3), 0.f,
+                             -20.f + 4.f * static_cast<float>(j) + 0.5f * static_cast<float>(i % 4));
+            const float r = 0.2f + 0.05f * static_cast<float>((i + j) % 5);
+            discs.push_back({at, r});
+            MakeBall("d" + std::to_string(discs.size() - 1), at, r, false);
+        }
+    GameObject* rail = MakeBox("rail", Vector3(0.f, 0.f, 24.f), Vector3(110.f, 1.f, 0.5f), false, false);
+    Step();
+
+    // The nearest disc on the ray from `o` along the unit `d` (all on the plane), -1 for none,
+    // -2 when the ray grazes one.
+    auto nearest = [&](const Vector3& o, const Vector3& d, float maxDist, float& dist) {
+        int best = -1;
+        dist = maxDist;
+        for (size_t k = 0; k < discs.size(); ++k) {
+            const Vector3 m = o - discs[k].at;
+            const float b = m.x * d.x + m.z * d.z;
+            const float c = m.x * m.x + m.z * m.z - discs[k].r * discs[k].r;
+            const float disc = b * b - c;
+            if (std::fabs(disc) < 1e-3f) return -2;  // grazes a disc: too close to call
+            if (c <= 0.f || disc < 0.f) continue;    // starts inside, or misses
+            const float t = -b - std::sqrt(disc);
+            if (t >= 0.f && t < dist) {
+                dist = t;
+                best = static_cast<int>(k);
+            }
+        }
+        return best;
+    };
+    int hits = 0;
+    for (int k = 0; k < 72; ++k) {
+        const float a = static_cast<float>(k) * 5.f * Mathf::Deg2Rad;
+        const Vector3 o(-61.f + 1.7f * static_cast<float>(k), 0.f, -22.f + 0.55f * static_cast<float>(k % 80));
+        const Vector3 d(std::cos(a), 0.f, std::sin(a));
+        float want = 0.f;
+        const int expected = nearest(o, d, 30.f, want);
+        auto hit = Physics::Raycast(o, d, 30.f);
+        if (expected == -2 || (hit && hit->gameObject().name() == "rail")) continue;  // the rail: below
+        SCOPED_TRACE("ray " + std::to_string(k));
+        if (expected < 0) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ++hits;
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->gameObject().name(), "d" + std::to_string(expected));
+        EXPECT_NEAR(hit->distance, want, 1e-3f);
+        auto all = Physics::RaycastAll(o, d, 30.f);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all[0].collider, hit->collider);
+    }
+    EXPECT_GT(hits, 20) << "the field is crossed by enough of the rays";
+
+    auto count = [](const std::vector<Collider*>& cs, const std::string& name) {
+        return std::count_if(cs.begin(), cs.end(), [&](Collider* c) { return c->name() == name; });
+    };
+    EXPECT_EQ(count(Physics::OverlapSphere(Vector3(0.f, 0.f, 24.f), 60.f), "rail"), 1);
+    auto along = Physics::RaycastAll(Vector3(-70.f, 0.f, 24.f), Vector3(1.f, 0.f, 0.f), 200.f);
+    ASSERT_EQ(along.size(), 1u) << "a ray inside the rail's line meets it once";
+    EXPECT_NEAR(along[0].distance, 15.f, 1e-3f);
+
+    // Moved, made and removed since the step: queries see the bodies as they are now.
+    rail->transform().set_position(Vector3(0.f, 0.f, 40.f));
+    rail->GetComponent<BoxCollider>()->size = Vector3(1.f, 1.f, 1.f);
+    EXPECT_EQ(count(Physics::OverlapSphere(Vector3(0.f, 0.f, 24.f), 1.f), "rail"), 1)
+        << "until the next step the rail stays where the last step left it";
+    Step();
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0.f, 0.f, 24.f), 1.f).empty());
+    MakeBall("late", Vector3(100.f, 0.f, 100.f), 1.f, false);
+    auto late = Physics::Raycast(Vector3(90.f, 0.f, 100.f), Vector3(1.f, 0.f, 0.f));
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->gameObject().name(), "late");
+    GameObject* d0 = GameObject::Find("d0");
+    Destroy(d0);
+    auto after = Physics::Raycast(discs[0].at - Vector3(5.f, 0.f, 0.f), Vector3(1.f, 0.f, 0.f), 5.f);
+    EXPECT_FALSE(after && after->gameObject().name() == "d0");
+}
+
 namespace {
 class ControllerTest : public test::EngineTest {
 protected:

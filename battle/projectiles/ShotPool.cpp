@@ -1,0 +1,149 @@
+#include "battle/projectiles/ShotPool.h"
+
+#include "battle/enemy/Enemy.h"
+#include "battle/projectiles/BulletMovement.h"
+#include "battle/projectiles/EnemyAttack.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
+#include "engine/time/Engine.h"
+#include "engine/tween/Tween.h"
+
+ShotPool* ShotPool::Instance(bool make) {
+    if (!_instance && make) _instance = eng::GameObject::Create("ShotPool")->AddComponent<ShotPool>();
+    return _instance.get();
+}
+
+eng::GameObject* ShotPool::Take(std::string_view path, const eng::Vector3& position, const eng::Quaternion& rotation) {
+    if (path.empty()) return nullptr;
+    ShotPool* pool = Instance(true);
+    if (pool && !pool->gameObject().destroying()) {
+        auto idle = pool->_idle.find(path);
+        while (idle != pool->_idle.end() && !idle->second.empty()) {
+            PooledShot* shot = idle->second.back();
+            idle->second.pop_back();
+            shot->_parked = false;
+            if (shot->gameObject().destroying() || shot->gameObject().activeSelf()) continue;
+            eng::GameObject& g = shot->gameObject();
+            eng::Engine::Current().Renew(g);
+            shot->Restore();
+            g.transform().set_position(position);
+            g.transform().set_rotation(rotation);
+            g.SetActive(true);
+            return &g;
+        }
+    }
+    eng::GameObject* g = eng::Resources::Instantiate(path, position, rotation);
+    if (g && pool) {
+        auto* shot = g->AddComponent<PooledShot>();
+        if (!shot->Record(path)) eng::Destroy(shot);
+    }
+    return g;
+}
+
+void ShotPool::Release(eng::GameObject& shot) {
+    PooledShot* pooled = shot.GetComponent<PooledShot>();
+    if (pooled && pooled->_retiring) return;  // already on its way back
+    if (!pooled || !Instance(false) || !pooled->Reusable()) {
+        eng::Destroy(&shot);
+        return;
+    }
+    pooled->_retiring = true;
+    eng::Engine::Current().Retire(&shot);
+}
+
+int ShotPool::IdleCount(std::string_view path) {
+    ShotPool* pool = Instance(false);
+    if (!pool) return 0;
+    const auto it = pool->_idle.find(path);
+    if (it == pool->_idle.end()) return 0;
+    return static_cast<int>(it->second.size());
+}
+
+void ShotPool::Park(PooledShot& shot) {
+    auto idle = _idle.find(shot.path());
+    if (idle == _idle.end()) idle = _idle.emplace(shot.path(), std::vector<PooledShot*>()).first;
+    idle->second.push_back(&shot);
+    shot._parked = true;
+}
+
+// ---- PooledShot ----
+
+void PooledShot::OnDisable() {
+    if (!_retiring) return;
+    _retiring = false;
+    eng::Tween::Kill(gameObject());
+    if (ShotPool* pool = ShotPool::Instance(false); pool && Reusable()) pool->Park(*this);
+}
+
+void PooledShot::OnDestroy() {
+    if (!_parked) return;
+    _parked = false;
+    ShotPool* pool = ShotPool::Instance(false);
+    if (!pool) return;
+    if (auto idle = pool->_idle.find(_path); idle != pool->_idle.end()) std::erase(idle->second, this);
+}
+
+bool PooledShot::Record(std::string_view path) {
+    eng::GameObject& g = gameObject();
+    if (!g.transform().children().empty()) return false;
+    _path = std::string(path);
+    _tag = g.tag();
+    _layer = g.layer();
+    _scale = g.transform().localScale();
+    _componentCount = g.components().size();
+    if (_componentCount > 31) return false;
+    _enabled = 0;
+    _colliderCount = 0;
+    for (size_t i = 0; i < _componentCount; ++i) {
+        eng::Component* c = g.components()[i].get();
+        if (c->enabled()) _enabled |= 1u << i;
+        if (c == this) continue;
+        if (auto* sphere = dynamic_cast<eng::SphereCollider*>(c)) {
+            if (_colliderCount == kMaxColliders) return false;
+            _colliders[_colliderCount++] = ColliderSettings{sphere->radius, sphere->center, sphere->isTrigger,
+                                                            sphere->isStatic, sphere->walksNavMesh};
+        } else if (auto* attack = dynamic_cast<EnemyAttack*>(c)) {
+            _attack = attack->mAttack;
+            _maxHpRatio = attack->maxHpRatio;
+            _attackEnemy = attack->enemy;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PooledShot::Reusable() const {
+    const eng::GameObject& g = gameObject();
+    if (!g.transform().children().empty()) return false;
+    const auto& comps = g.components();
+    if (comps.size() < _componentCount || comps.size() > _componentCount + 1) return false;
+    return comps.size() == _componentCount || dynamic_cast<BulletMovement*>(comps.back().get()) != nullptr;
+}
+
+void PooledShot::Restore() {
+    eng::GameObject& g = gameObject();
+    if (g.tag() != _tag) g.set_tag(_tag);
+    g.set_layer(_layer);
+    g.transform().set_localScale(_scale);
+    size_t collider = 0;
+    const auto& comps = g.components();
+    for (size_t i = 0; i < comps.size(); ++i) {
+        eng::Component* c = comps[i].get();
+        // The movement (after the template's parts) is switched on; Fire binds its record.
+        c->set_enabled(i >= _componentCount || (_enabled >> i) & 1u);
+        if (auto* sphere = dynamic_cast<eng::SphereCollider*>(c); sphere && collider < _colliderCount) {
+            const ColliderSettings& s = _colliders[collider++];
+            sphere->radius = s.radius;
+            sphere->center = s.center;
+            sphere->isTrigger = s.isTrigger;
+            sphere->isStatic = s.isStatic;
+            sphere->walksNavMesh = s.walksNavMesh;
+        } else if (auto* attack = dynamic_cast<EnemyAttack*>(c)) {
+            attack->mAttack = _attack;
+            attack->maxHpRatio = _maxHpRatio;
+            attack->enemy = _attackEnemy;
+        }
+    }
+}

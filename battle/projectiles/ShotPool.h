@@ -1,0 +1,84 @@
+#pragma once
+// Enemy projectiles fired from a template, pooled per template path so a busy room makes and
+// destroys no objects per shot.
+//   - Take: an idle shot of that template, readied as if newly made (Engine::Renew: new ids,
+//     handles to its last flight read as none, components wake and start again), its template
+//     settings restored (tag, layer, scale, which components are on, collider sizes, the enemy
+//     attack's values) and placed; or, with none idle, a new copy of the template.
+//   - Release: where a pooled shot would be destroyed, it is retired instead (at the end of the
+//     frame, in turn with the frame's destructions; Engine::Retire): its tweens are killed and it
+//     waits switched off for the next Take of its template. A shot whose make-up changed in
+//     flight (children, components other than its template's and its movement) is destroyed
+//     instead, and so is any shot not taken from the pool.
+// Only templates made of sphere colliders and an EnemyAttack are pooled; others are made and
+// destroyed per shot as before. The pool lives on its own root object, made on first use; a
+// scene swap discards it with its idle shots.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/scene/Object.h"
+
+class Enemy;
+class PooledShot;
+
+class ShotPool : public eng::Component {
+public:
+    static eng::GameObject* Take(std::string_view path, const eng::Vector3& position, const eng::Quaternion& rotation);
+    static void Release(eng::GameObject& shot);
+
+    // Idle shots of that template (0 without a pool).
+    static int IdleCount(std::string_view path);
+
+private:
+    friend class PooledShot;
+    static ShotPool* Instance(bool make);
+    void Park(PooledShot& shot);
+
+    // Idle shots by template; a shot destroyed while idle takes itself off.
+    std::map<std::string, std::vector<PooledShot*>, std::less<>> _idle;
+    static inline eng::ObjectPtr<ShotPool> _instance;
+};
+
+// On each pooled shot: its template path and the template's settings, restored on reuse.
+class PooledShot : public eng::Component {
+public:
+    const std::string& path() const { return _path; }
+
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class ShotPool;
+    static constexpr size_t kMaxColliders = 4;
+    struct ColliderSettings {
+        float radius = 0.f;
+        eng::Vector3 center{0.f};
+        bool isTrigger = false, isStatic = false, walksNavMesh = false;
+    };
+
+    // Notes the template's settings; false when the shot cannot be pooled.
+    bool Record(std::string_view path);
+    void Restore();
+    // Still made of its template's parts (plus its movement).
+    bool Reusable() const;
+
+    std::string _path;
+    std::string _tag;
+    int _layer = 0;
+    eng::Vector3 _scale{1.f};
+    size_t _componentCount = 0;  // the template's, with this one
+    uint32_t _enabled = 0;       // bit i: component i enabled
+    std::array<ColliderSettings, kMaxColliders> _colliders{};
+    size_t _colliderCount = 0;
+    int _attack = 0;
+    float _maxHpRatio = 0.f;
+    eng::ObjectPtr<Enemy> _attackEnemy;
+    bool _retiring = false;
+    bool _parked = false;
+};

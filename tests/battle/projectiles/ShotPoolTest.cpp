@@ -1,0 +1,133 @@
+// Enemy shots fired through the kinds' Fire come from a pool: a spent shot is reused for the next
+// shot of its template, and nothing of its last flight carries over.
+#include <string>
+#include <vector>
+
+#include "ShotRoom.h"
+#include "battle/projectiles/EnemyAttack.h"
+#include "battle/projectiles/ShotPool.h"
+#include "enemies/EnemySkeleton.h"
+
+using namespace shots_test;
+using eng::Vector3;
+
+namespace {
+
+constexpr const char* kShot = "Test/PooledShot";
+
+// Counts the trigger enters of pooled shots on the zone it sits on.
+struct ZoneLog : eng::Component {
+    int enters = 0;
+    void OnTriggerEnter(eng::Collider& other) override { enters += other.name() == "poolShot" ? 1 : 0; }
+};
+
+class ShotPoolTest : public ShotRoomTest {
+protected:
+    ShotPoolTest() {
+        eng::Resources::RegisterTemplate(kShot, [] {
+            eng::GameObject* g = MakeShotBody("poolShot", "enemy_bullet", Vector3(0.f), 0.f);
+            g->AddComponent<EnemyAttack>()->mAttack = 30;
+            return g;
+        });
+    }
+    ~ShotPoolTest() override { eng::Resources::UnregisterTemplate(kShot); }
+
+    // A weaving, side-stepping record, the same for every flight.
+    MovementDatPtr Record(Enemy* source) const {
+        auto dat = std::make_shared<MovementDat>();
+        dat->speed = 6.f;
+        dat->angleSpeed = 90.f;
+        dat->rotTime = 0.4f;
+        dat->sType = true;
+        dat->source = source;
+        return dat;
+    }
+    // The shot's course for `frames` frames, relative to where it started.
+    std::vector<Vector3> Course(eng::GameObject& shot, int frames) {
+        const Vector3 start = shot.transform().position();
+        std::vector<Vector3> out;
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            out.push_back(shot.transform().position() - start);
+        }
+        return out;
+    }
+};
+
+TEST_F(ShotPoolTest, AReusedShotKeepsNothingOfItsLastFlight) {
+    ASSERT_TRUE(booted);
+    Enemy* shooter = MakeEnemy(Vector3(-30.f, 0.f, 30.f));
+    MakeWall(Vector3(0.f, 0.f, 14.f), Vector3(20.f, 2.f, 0.4f));
+    eng::GameObject* zone = MakeSolid(Vector3(0.f, 0.f, 5.f), Vector3(20.f, 2.f, 1.f), "");
+    zone->GetComponent<eng::BoxCollider>()->isTrigger = true;
+    auto* zoneLog = zone->AddComponent<ZoneLog>();
+
+    // First flight: from beyond the zone toward the wall, changed along the way.
+    eng::GameObject* first = KindSkeleton::Fire(kShot, Vector3(0.f, 1.f, 7.f), eng::Quat::identity, Record(shooter));
+    ASSERT_NE(first, nullptr);
+    const eng::ObjectPtr<eng::GameObject> firstFlight(first);
+    const int firstId = first->GetInstanceID();
+    const std::vector<Vector3> course = Course(*first, 20);
+    first->set_tag("changed");
+    first->transform().set_localScale(Vector3(3.f));
+    first->GetComponent<EnemyAttack>()->mAttack = 99;
+    first->GetComponent<eng::SphereCollider>()->radius = 2.f;
+    for (int i = 0; i < 240 && ShotPool::IdleCount(kShot) == 0; ++i) Step();
+    ASSERT_EQ(ShotPool::IdleCount(kShot), 1) << "the shot ended at the wall and went back to the pool";
+    EXPECT_FALSE(firstFlight) << "handles to the spent shot read as none, as after a destroy";
+
+    // Second flight: the same object, readied as a new shot at a new place across the zone.
+    const int zoneEnters = zoneLog->enters;
+    eng::GameObject* second = KindSkeleton::Fire(kShot, Vector3(0.f, 1.f, -3.f), eng::Quat::identity, Record(shooter));
+    ASSERT_EQ(second, first);
+    EXPECT_EQ(ShotPool::IdleCount(kShot), 0);
+    EXPECT_GT(second->GetInstanceID(), firstId);
+    EXPECT_EQ(second->tag(), "enemy_bullet");
+    test::ExpectNear(second->transform().localScale(), Vector3(1.f), 1e-6f);
+    EXPECT_EQ(second->GetComponent<EnemyAttack>()->attack(), 30);
+    EXPECT_FLOAT_EQ(second->GetComponent<eng::SphereCollider>()->radius, 0.2f);
+    const std::vector<Vector3> again = Course(*second, 20);
+    ASSERT_EQ(again.size(), course.size());
+    for (size_t i = 0; i < course.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        test::ExpectNear(again[i], course[i], 1e-4f);
+    }
+    EXPECT_EQ(zoneLog->enters, zoneEnters) << "placed, not swept from where its last flight ended";
+}
+
+TEST_F(ShotPoolTest, AShotRetiredOnItsArcIsNotMovedByItAndAChangedShotIsNotReused) {
+    ASSERT_TRUE(booted);
+    Enemy* shooter = MakeEnemy(Vector3(-30.f, 0.f, 30.f));
+    auto arc = Record(shooter);
+    arc->angleSpeed = 0.f;
+    arc->sType = false;
+    arc->movementType = 1;
+    arc->launchPoint = Vector3(0.f, 1.f, 0.f);
+    arc->targetPoint = Vector3(0.f, 0.f, 20.f);
+    eng::GameObject* lob = KindSkeleton::Fire(kShot, arc->launchPoint, eng::Quat::identity, arc);
+    ASSERT_NE(lob, nullptr);
+    Step(10);
+    eng::Destroy(&shooter->gameObject());  // the source goes: the shot ends mid-arc
+    Step(2);
+    ASSERT_EQ(ShotPool::IdleCount(kShot), 1);
+
+    Enemy* next = MakeEnemy(Vector3(30.f, 0.f, 30.f));
+    auto still = Record(next);
+    still->speed = 0.f;
+    still->angleSpeed = 0.f;
+    still->sType = false;
+    eng::GameObject* parked = KindSkeleton::Fire(kShot, Vector3(5.f, 1.f, -5.f), eng::Quat::identity, still);
+    ASSERT_EQ(parked, lob);
+    Step(30);
+    test::ExpectNear(parked->transform().position(), Vector3(5.f, 1.f, -5.f), 1e-5f);  // the old arc is gone
+
+    // A shot that took a child in flight is destroyed, not pooled.
+    const eng::ObjectPtr<eng::GameObject> changed(parked);
+    eng::GameObject::Create("marker", &parked->transform());
+    eng::Destroy(&next->gameObject());
+    Step(2);
+    EXPECT_EQ(ShotPool::IdleCount(kShot), 0);
+    EXPECT_FALSE(changed);
+}
+
+}  // namespace
