@@ -26,6 +26,7 @@ TEST(Json, NestingIsRefusedPastTheLimitWhereverItStands) {
     const auto nested = [](int depth, const std::string& open, const std::string& close) {
         std::string text;
         for (int i = 0; i < depth; ++i) text += open;
+        text += "1";
         for (int i = 0; i < depth; ++i) text += close;
         return text;
     };
