@@ -88,15 +88,6 @@ void WriteResource(std::string_view path, std::string_view bytes) {
     if (std::fclose(f) != 0 || !ok) Fail("a resource could not be written", file.string());
 }
 
-void RestoreResource(std::string_view path) {
-    const fs::path shipped = fs::path(SKARVEL_SOURCE_RESOURCES) / fs::path(std::string(path));
-    const fs::path file = Get().resources / fs::path(std::string(path));
-    std::error_code ec;
-    if (fs::exists(shipped, ec)) fs::copy_file(shipped, file, fs::copy_options::overwrite_existing, ec);
-    else fs::remove(file, ec);
-    if (ec) Fail("a resource could not be restored", file.string());
-}
-
 void WriteDataFile(std::string_view name, std::string_view bytes) {
     const fs::path file = Get().data / fs::path(std::string(name));
     std::FILE* f = std::fopen(file.c_str(), "wb");

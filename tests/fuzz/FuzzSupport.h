@@ -26,14 +26,12 @@ eng::Engine& Engine();
 // does not load, since no input could then reach the decoders. In fuzz_game (FuzzGame.cpp).
 eng::Engine& BootGame();
 
-// Writes `bytes` into the copy of the resources at `path` (relative, with its extension);
-// Restore(path) puts the shipped file back.
+// Writes `bytes` into the copy of the resources at `path` (relative, with its extension).
 void WriteResource(std::string_view path, std::string_view bytes);
-void RestoreResource(std::string_view path);
 // Writes `bytes` as <data folder>/name, or removes that file (nothing when it is absent).
 void WriteDataFile(std::string_view name, std::string_view bytes);
 void RemoveDataFile(std::string_view name);
-// The file's bytes, or nothing when it does not read.
+// Reads <data folder>/name into `bytes`; false when it does not read.
 bool ReadDataFile(std::string_view name, std::string& bytes);
 
 // Error lines logged since the last call.
