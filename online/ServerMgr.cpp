@@ -169,13 +169,14 @@ void ServerMgr::CheckVersion() {
     }
     HTTP_ConnectionServer(
         Url(HttpFunction::CheckVersion, {Global::Platform(), version->versionCode_android}), *this,
-        [](const std::string& text) {
-            auto reply = ServerReply::Parse(text, "ServerMgr.CheckVersion");
-            if (!reply || !reply->CodeIs("-1")) return;
-            UIMgr* ui = UIMgr::Instance();
-            if (ui && ui->ui.panel_uinewversion) ui->ui.panel_uinewversion->SetActive(true);
-        },
-        true);
+        [this](const std::string& text) { CheckVersionCallback(text); }, true);
+}
+
+void ServerMgr::CheckVersionCallback(const std::string& text) {
+    auto reply = ServerReply::Parse(text, "ServerMgr.CheckVersion");
+    if (!reply || !reply->CodeIs("-1")) return;
+    UIMgr* ui = UIMgr::Instance();
+    if (ui && ui->ui.panel_uinewversion) ui->ui.panel_uinewversion->SetActive(true);
 }
 
 // ---------------------------------------------------------------- notice
@@ -201,12 +202,13 @@ int ServerMgr::NoticeLanguage(eng::SystemLanguage language) {
 void ServerMgr::GetNotice() {
     HTTP_ConnectionServer(
         Url(HttpFunction::Notice, {NoticeLanguage(eng::Device::systemLanguage())}), *this,
-        [this](const std::string& text) {
-            auto reply = ServerReply::Parse(text, "ServerMgr.GetNotice");
-            if (!reply || !reply->CodeIs("0")) return;
-            if (auto data = reply->Text("data")) set_notice(std::move(*data));
-        },
-        true);
+        [this](const std::string& text) { GetNoticeCallback(text); }, true);
+}
+
+void ServerMgr::GetNoticeCallback(const std::string& text) {
+    auto reply = ServerReply::Parse(text, "ServerMgr.GetNotice");
+    if (!reply || !reply->CodeIs("0")) return;
+    if (auto data = reply->Text("data")) set_notice(std::move(*data));
 }
 
 // ---------------------------------------------------------------- raid log
@@ -220,32 +222,33 @@ void ServerMgr::UpLoadHomeLog(int64_t otherPlayerId, const std::string& otherNic
 void ServerMgr::DownLoadHomeLog() {
     HTTP_ConnectionServer(
         Url(HttpFunction::GetHomeLog, {OwnPlayerId()}), *this,
-        [this](const std::string& text) {
-            auto reply = ServerReply::Parse(text, "ServerMgr.DownLoadHomeLog");
-            if (!reply || !reply->CodeIs("0")) return;
-            auto data = reply->Json("data");
-            if (!data) return;
-            if (!data->is_array()) {
-                eng::Log::Error("ServerMgr.DownLoadHomeLog: the reply's \"data\" is no array");
-                return;
-            }
-            if (data->empty()) return;
-            // Every element is read before the list changes: one bad element applies nothing.
-            std::vector<ChallengeLog> logs;
-            logs.reserve(data->size());
-            for (const auto& element : *data) {
-                auto log = ChallengeLog::FromJson(element);
-                if (!log) {
-                    eng::Log::Error("ServerMgr.DownLoadHomeLog: a raid log element is malformed");
-                    return;
-                }
-                logs.push_back(std::move(*log));
-            }
-            std::reverse(logs.begin(), logs.end());
-            homeChallenglogs = std::move(logs);
-            eventHomeChallenglogs.SendEvent();
-        },
-        true);
+        [this](const std::string& text) { DownLoadHomeLogCallback(text); }, true);
+}
+
+void ServerMgr::DownLoadHomeLogCallback(const std::string& text) {
+    auto reply = ServerReply::Parse(text, "ServerMgr.DownLoadHomeLog");
+    if (!reply || !reply->CodeIs("0")) return;
+    auto data = reply->Json("data");
+    if (!data) return;
+    if (!data->is_array()) {
+        eng::Log::Error("ServerMgr.DownLoadHomeLog: the reply's \"data\" is no array");
+        return;
+    }
+    if (data->empty()) return;
+    // Every element is read before the list changes: one bad element applies nothing.
+    std::vector<ChallengeLog> logs;
+    logs.reserve(data->size());
+    for (const auto& element : *data) {
+        auto log = ChallengeLog::FromJson(element);
+        if (!log) {
+            eng::Log::Error("ServerMgr.DownLoadHomeLog: a raid log element is malformed");
+            return;
+        }
+        logs.push_back(std::move(*log));
+    }
+    std::reverse(logs.begin(), logs.end());
+    homeChallenglogs = std::move(logs);
+    eventHomeChallenglogs.SendEvent();
 }
 
 void ServerMgr::SetHomeLogState(const std::string& logId) {
@@ -261,43 +264,51 @@ bool ServerMgr::HomeOperation(int operation, bool showLoad, EventHandlerServerFi
 }
 
 void ServerMgr::GetHomeState(bool showLoad) {
-    HomeOperation(3, showLoad, [this](const std::string& text) {
-        auto reply = ServerReply::Parse(text, "ServerMgr.GetHomeState");
-        if (!reply || !reply->CodeIs("0")) return;
-        if (auto state = reply->Int32("data")) set_homeState(*state);
-    });
+    HomeOperation(3, showLoad, [this](const std::string& text) { GetHomeStateCallback(text); });
+}
+
+void ServerMgr::GetHomeStateCallback(const std::string& text) {
+    auto reply = ServerReply::Parse(text, "ServerMgr.GetHomeState");
+    if (!reply || !reply->CodeIs("0")) return;
+    if (auto state = reply->Int32("data")) set_homeState(*state);
 }
 
 void ServerMgr::GetHomeProtectState(bool showLoad) {
-    HomeOperation(4, showLoad, [this](const std::string& text) {
-        auto reply = ServerReply::Parse(text, "ServerMgr.GetHomeProtectState");
-        if (!reply || !reply->CodeIs("0")) return;
-        auto ms = reply->Int64("data");
-        if (!ms) return;
-        const int64_t seconds = *ms / 1000;
-        if (seconds < INT32_MIN || seconds > INT32_MAX) {
-            eng::Log::Error("ServerMgr.GetHomeProtectState: the protection time is out of range");
-            return;
-        }
-        set_homeProtectState(static_cast<int>(seconds));
-    });
+    HomeOperation(4, showLoad, [this](const std::string& text) { GetHomeProtectStateCallback(text); });
+}
+
+void ServerMgr::GetHomeProtectStateCallback(const std::string& text) {
+    auto reply = ServerReply::Parse(text, "ServerMgr.GetHomeProtectState");
+    if (!reply || !reply->CodeIs("0")) return;
+    auto ms = reply->Int64("data");
+    if (!ms) return;
+    const int64_t seconds = *ms / 1000;
+    if (seconds < INT32_MIN || seconds > INT32_MAX) {
+        eng::Log::Error("ServerMgr.GetHomeProtectState: the protection time is out of range");
+        return;
+    }
+    set_homeProtectState(static_cast<int>(seconds));
 }
 
 bool ServerMgr::HomeRestore() {
-    return HomeOperation(2, true, [this](const std::string& text) {
-        auto reply = ServerReply::Parse(text, "ServerMgr.HomeRestore");
-        if (!reply || !reply->CodeIs("0")) return;
-        set_homeState(0);
-        if (UIPrompt* prompt = UIPrompt::Instance()) prompt->Show(699);
-    });
+    return HomeOperation(2, true, [this](const std::string& text) { HomeRestoreCallback(text); });
+}
+
+void ServerMgr::HomeRestoreCallback(const std::string& text) {
+    auto reply = ServerReply::Parse(text, "ServerMgr.HomeRestore");
+    if (!reply || !reply->CodeIs("0")) return;
+    set_homeState(0);
+    if (UIPrompt* prompt = UIPrompt::Instance()) prompt->Show(699);
 }
 
 bool ServerMgr::SetHomeProtectTime() {
-    return HomeOperation(1, true, [this](const std::string& text) {
-        auto reply = ServerReply::Parse(text, "ServerMgr.SetHomeProtectTime");
-        if (!reply || !reply->CodeIs("0")) return;
-        set_homeProtectState(kProtectSeconds);
-    });
+    return HomeOperation(1, true, [this](const std::string& text) { SetHomeProtectTimeCallback(text); });
+}
+
+void ServerMgr::SetHomeProtectTimeCallback(const std::string& text) {
+    auto reply = ServerReply::Parse(text, "ServerMgr.SetHomeProtectTime");
+    if (!reply || !reply->CodeIs("0")) return;
+    set_homeProtectState(kProtectSeconds);
 }
 
 void ServerMgr::Attention(int64_t otherPlayerId, int operation) {

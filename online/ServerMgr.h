@@ -123,6 +123,15 @@ public:
     // attentionOperation (1 follow, 2 unfollow) of another player; reply ignored.
     void Attention(int64_t otherPlayerId, int operation);
 
+    // ---- the replies of the operations above, as their requests deliver them ----
+    void CheckVersionCallback(const std::string& text);
+    void GetNoticeCallback(const std::string& text);
+    void DownLoadHomeLogCallback(const std::string& text);
+    void GetHomeStateCallback(const std::string& text);
+    void GetHomeProtectStateCallback(const std::string& text);
+    void HomeRestoreCallback(const std::string& text);
+    void SetHomeProtectTimeCallback(const std::string& text);
+
     // The 5-second call armed with the loading panel: hides it and, outside the battle HUD,
     // shows word 675. The request goes on.
     void ConnectTimeout();

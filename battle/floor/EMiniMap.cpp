@@ -1,5 +1,6 @@
 #include "battle/floor/EMiniMap.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -54,8 +55,20 @@ bool ReadNumber(const pugi::xml_node& node, const char* name, bool required, flo
         return !required;
     }
     const auto v = eng::ParseFloat(a.value());
-    if (!v.ok()) {
+    if (!v.ok() || !std::isfinite(*v)) {
         error = std::string(name) + " is not a number: " + a.value();
+        return false;
+    }
+    out = *v;
+    return true;
+}
+
+bool ReadWhole(const pugi::xml_node& node, const char* name, int& out, std::string& error) {
+    const pugi::xml_attribute a = node.attribute(name);
+    if (!a) return true;
+    const auto v = eng::ParseInt(a.value());
+    if (!v.ok()) {
+        error = std::string(name) + " is not a whole number: " + a.value();
         return false;
     }
     out = *v;
@@ -77,12 +90,10 @@ eng::Result<FloorDat> ParseFloor(const std::string& xml) {
         const std::string where = "item " + std::to_string(floor.size()) + " ";
         if (item.roomID.empty()) return eng::Result<FloorDat>::Fail(where + "has no roomID");
         if (item.mapID.empty()) return eng::Result<FloorDat>::Fail(where + item.roomID + " has no mapID");
-        float lv = 1.f;
         if (!ReadNumber(node, "x", true, item.x, error) || !ReadNumber(node, "y", true, item.y, error) ||
-            !ReadNumber(node, "roomEnemyLv", false, lv, error) || !ReadBool(node, "boss", false, item.boss, error) ||
-            !ReadBool(node, "locked", true, item.locked, error))
+            !ReadWhole(node, "roomEnemyLv", item.roomEnemyLv, error) ||
+            !ReadBool(node, "boss", false, item.boss, error) || !ReadBool(node, "locked", true, item.locked, error))
             return eng::Result<FloorDat>::Fail(where + item.roomID + ": " + error);
-        item.roomEnemyLv = static_cast<int>(lv);
         if (const pugi::xml_attribute a = node.attribute("lock")) item.lock = a.value();
         item.up = node.attribute("up").value();
         item.down = node.attribute("down").value();

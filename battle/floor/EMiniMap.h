@@ -8,8 +8,8 @@
 //           lock="Image_lock" up="b" down="" left="" right="" />
 //     ...
 //   </minimap>
-// roomID (unique in the file), mapID and x, y (minimap units) are required; roomEnemyLv
-// defaults to 1, boss to 0, locked to 1 (the lock look until entered), lock (the name of the
+// roomID (unique in the file), mapID and x, y (finite minimap units) are required; roomEnemyLv
+// (a whole number) defaults to 1, boss to 0, locked to 1 (the lock look until entered), lock (the name of the
 // lock look's object) to "Image_lock". up / down / left / right name neighbouring roomIDs.
 // Each item carries its lock look (with a child "Image", hidden in hell runs), its unlock look
 // and its flash mark.

@@ -1,5 +1,6 @@
 #include "battle/room/XmlToScene.h"
 
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -24,7 +25,9 @@ const char* Required(const pugi::xml_node& node, const char* attribute, std::str
 float Number(const pugi::xml_node& node, const char* attribute, std::string_view room) {
     const char* text = Required(node, attribute, room);
     auto v = eng::ParseFloat(text);
-    if (!v.ok()) Fail(room, std::string("<") + node.name() + "> " + attribute + "=\"" + text + "\" is no number");
+    // NaN and the infinities parse, but no place, turn or size in a room is one of them.
+    if (!v.ok() || !std::isfinite(*v))
+        Fail(room, std::string("<") + node.name() + "> " + attribute + "=\"" + text + "\" is no number");
     return *v;
 }
 

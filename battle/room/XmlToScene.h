@@ -18,7 +18,7 @@
 // parent, depth-first between parents.
 //
 // Errors (no `scene`, a missing sceneName, length, height, objectName or x/y/z, a number that
-// does not parse, a missing room file, an unknown template) throw RoomFileError out of LoadScene
+// does not parse or is not finite, a missing room file, an unknown template) throw RoomFileError out of LoadScene
 // after the objects made so far have been left in the scene; the caller (the floor build) ends
 // the run. The room's MapConfig row is looked up later, by the room itself.
 #include <stdexcept>

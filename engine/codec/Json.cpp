@@ -10,7 +10,34 @@ namespace eng {
 
 using nlohmann::json;
 
+namespace {
+
+// True when no array or object in the text opens more than `limit` levels deep. Brackets inside
+// strings do not count; the text need not be well formed (the parser judges that).
+bool NestingWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 Result<json> ParseJson(std::string_view text) {
+    if (!NestingWithin(text, kMaxJsonDepth))
+        return Result<json>::Fail("JSON: nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     try {
         return json::parse(text.begin(), text.end());
     } catch (const json::exception& e) {

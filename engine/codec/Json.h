@@ -10,7 +10,12 @@
 
 namespace eng {
 
-// Malformed text (including ill-formed UTF-8 in strings) is an error; nothing throws.
+// Arrays and objects nested deeper than this are refused: every walk over a value (copy, dump,
+// destruction) recurses once per level, and a hostile reply could otherwise exhaust the stack.
+inline constexpr int kMaxJsonDepth = 128;
+
+// Malformed text (including ill-formed UTF-8 in strings), or text nested deeper than
+// kMaxJsonDepth, is an error; nothing throws.
 Result<nlohmann::json> ParseJson(std::string_view text);
 
 // A value read as text: a string gives its characters, an integer its decimal digits, a float its

@@ -168,28 +168,27 @@ void UISet::BtNickNameAffirmCallback() {
     ServerMgr* server = ServerMgr::Instance();
     if (!server) return;
     const std::string name = inputNickname->text();
-    eng::ObjectPtr<UISet> self(this);
     server->HTTP_ConnectionServer(
         ServerMgr::Url(HttpFunction::CheckNickname, {name, Global::Platform()}), *this,
-        [self, name](const std::string& text) {
-            UISet* panel = self.get();
-            GameDataMgr* mgr = GameDataMgr::Instance();
-            auto reply = ServerReply::Parse(text, "UISet.checkNameExist");
-            if (!panel || !mgr || !reply) return;
-            if (reply->CodeIs("0")) {
-                // 3.
-                if (panel->btNickNameAffirm) panel->btNickNameAffirm->SetActive(false);
-                mgr->gameData.nameSet = true;
-                mgr->gameData.nickName = name;
-                set_NicknameChangeTime(eng::Clock::Now());
-                mgr->Save(false);
-                return;
-            }
-            // 4.
-            panel->ResetNicknameField();
-            if (UIPrompt* prompt = UIPrompt::Instance()) prompt->Show(PromptType::NicknameAleadyExist);
-        },
-        true);
+        [this, name](const std::string& text) { CheckNameExistCallback(name, text); }, true);
+}
+
+void UISet::CheckNameExistCallback(const std::string& name, const std::string& text) {
+    GameDataMgr* mgr = GameDataMgr::Instance();
+    auto reply = ServerReply::Parse(text, "UISet.checkNameExist");
+    if (!mgr || !reply) return;
+    if (reply->CodeIs("0")) {
+        // 3.
+        if (btNickNameAffirm) btNickNameAffirm->SetActive(false);
+        mgr->gameData.nameSet = true;
+        mgr->gameData.nickName = name;
+        set_NicknameChangeTime(eng::Clock::Now());
+        mgr->Save(false);
+        return;
+    }
+    // 4.
+    ResetNicknameField();
+    if (UIPrompt* prompt = UIPrompt::Instance()) prompt->Show(PromptType::NicknameAleadyExist);
 }
 
 // ---------------------------------------------------------------- account

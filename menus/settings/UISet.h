@@ -63,6 +63,8 @@ public:
     void BtSoundOnCallback();
     void BtSoundOffCallback();
     void BtNickNameAffirmCallback();
+    // The checkNameExist reply for the name sent.
+    void CheckNameExistCallback(const std::string& name, const std::string& text);
     void BtAccountConnectCallback();
     void BtBindCallback();
     void BtLogoutCallback();

@@ -22,6 +22,27 @@ TEST(Json, ParsesAndRejects) {
     }
 }
 
+TEST(Json, NestingIsRefusedPastTheLimitWhereverItStands) {
+    const auto nested = [](int depth, const std::string& open, const std::string& close) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += open;
+        text += "1";
+        for (int i = 0; i < depth; ++i) text += close;
+        return text;
+    };
+    EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth, "[", "]")).ok());
+    EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth, "{\"a\":", "}")).ok());
+    // Brackets inside strings, escaped quotes included, are text.
+    EXPECT_TRUE(ParseJson("[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]").ok());
+    // Far deeper than any stack takes: refused before parsing, in arrays, objects and mixed.
+    for (const auto& [open, close] : {std::pair<std::string, std::string>{"[", "]"}, {"{\"k\":", "}"}, {"[{\"k\":", "}]"}}) {
+        auto r = ParseJson(nested(300000, open, close));
+        ASSERT_FALSE(r.ok()) << open;
+        EXPECT_NE(r.error().find("nested deeper"), std::string::npos) << r.error();
+    }
+    EXPECT_FALSE(ParseJson(nested(kMaxJsonDepth + 1, "[", "]")).ok());
+}
+
 TEST(Json, AsText) {
     const json j = *ParseJson(R"({"s":"abc","e":"","i":42,"n":-7,"u":18446744073709551615,"f":1.5,"f2":0.1,
         "f3":3.0,"f4":-2.5e-3,"t":true,"no":false,"z":null,"a":[1,"x"],"o":{"k":1}})");

@@ -116,6 +116,10 @@ TEST_F(XmlToSceneTest, BadRoomFilesThrowAndKeepWhatWasBuilt) {
         {"decimal comma", Scene("x", "<gameObject objectName=\"g\"><position x=\"1,5\" y=\"0\" z=\"1\"/>"
                                      "<rotation x=\"0\" y=\"0\" z=\"0\"/><scale x=\"1\" y=\"1\" z=\"1\"/></gameObject>"),
          "no number"},
+        {"not finite", Scene("x", "<gameObject objectName=\"g\"><position x=\"0\" y=\"0\" z=\"0\"/>"
+                                  "<rotation x=\"0\" y=\"NaN\" z=\"0\"/><scale x=\"1\" y=\"1\" z=\"1\"/></gameObject>"),
+         "y=\"NaN\" is no number"},
+        {"infinite length", "<scene sceneName=\"x\" length=\"Infinity\" height=\"1\"/>", "length"},
         {"unknown template", Scene("x", Obj("first", "Room/Decor", 0, 0, 0) + Obj("g", "Room/NoSuchThing", 0, 0, 0)),
          "Room/NoSuchThing"},
     };
