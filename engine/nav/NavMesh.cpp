@@ -828,21 +828,44 @@ std::optional<Vector3> NavMeshService::Place(const Vector3& point) {
     return impl_->OnFloor(FromArray(nearest));
 }
 
+// A straight slide: along the move until a border of the mesh, then along that border with what
+// is left of the move, a few times over. (Detour's own moveAlongSurface takes a border edge that
+// is linked to the next tile over part of its length for an open one.)
 std::optional<Vector3> NavMeshService::MoveAlongSurface(const Vector3& from, const Vector3& to) {
     Impl& m = *impl_;
-    float start[3];
-    const dtPolyRef ref = m.Nearest(from, start);
+    float pos[3];
+    dtPolyRef ref = m.Nearest(from, pos);
     if (!ref || !Finite(to)) return std::nullopt;
-    float end[3] = {to.x, start[1], to.z}, result[3];
-    dtPolyRef visited[16];
-    int nvisited = 0;
-    if (dtStatusFailed(m.query->moveAlongSurface(ref, start, end, &m.filter, result, visited, &nvisited, 16)))
-        return std::nullopt;
-    if (nvisited > 0) {
-        float h = result[1];
-        if (dtStatusSucceed(m.query->getPolyHeight(visited[nvisited - 1], result, &h))) result[1] = h;
+    float rest[3] = {to.x - pos[0], 0.f, to.z - pos[2]};
+    for (int bend = 0; bend < 4 && dtVlen(rest) > 1e-5f; ++bend) {
+        float target[3], normal[3], t = 0.f;
+        dtVadd(target, pos, rest);
+        int n = 0;
+        if (dtStatusFailed(m.query->raycast(ref, pos, target, &m.filter, &t, normal, m.pathPolys.data(), &n,
+                                            kMaxPathPolys)) ||
+            n == 0)
+            break;
+        ref = m.pathPolys[static_cast<size_t>(n - 1)];
+        if (t >= 1.f) {
+            dtVcopy(pos, target);
+            break;
+        }
+        // Stop a hair short of the border, and keep the part of the rest that runs along it.
+        const float len = dtVlen(rest);
+        const float reached = std::max(t - 1e-3f / len, 0.f);
+        float hit[3];
+        dtVmad(hit, pos, rest, reached);
+        dtVmad(rest, rest, rest, -reached);
+        normal[1] = 0.f;
+        if (dtVlenSqr(normal) > 0.f) {
+            dtVnormalize(normal);
+            dtVmad(rest, rest, normal, -dtVdot(rest, normal));
+        }
+        dtVcopy(pos, hit);
     }
-    return m.OnFloor(FromArray(result));
+    float h = pos[1];
+    if (dtStatusSucceed(m.query->getPolyHeight(ref, pos, &h))) pos[1] = h;
+    return m.OnFloor(FromArray(pos));
 }
 
 std::optional<Vector3> NavMeshService::RandomReachablePoint(const Vector3& from, float radius, float minDistance,
