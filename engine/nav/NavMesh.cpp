@@ -128,10 +128,51 @@ struct PlainLayers : dtTileCacheCompressor {
     }
 };
 
-// Walkable polygons pass the query filter; nothing else does.
+// Walkable polygons pass the query filter; nothing else does, nor islands under kMinIsland that
+// lie wholly inside one tile (the rest of an island that reaches a tile's edge is kept).
+constexpr float kMinIsland = 0.25f;  // square units
+
 struct PolyFlags : dtTileCacheMeshProcess {
+    std::vector<int> part, stack, members;
+
     void process(dtNavMeshCreateParams* params, unsigned char* polyAreas, unsigned short* polyFlags) override {
-        for (int i = 0; i < params->polyCount; ++i) polyFlags[i] = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? 1 : 0;
+        const int n = params->polyCount, nvp = params->nvp;
+        for (int i = 0; i < n; ++i) polyFlags[i] = polyAreas[i] == DT_TILECACHE_WALKABLE_AREA ? 1 : 0;
+        part.assign(static_cast<size_t>(n), 0);
+        const float cellArea = params->cs * params->cs;
+        for (int first = 0; first < n; ++first) {
+            if (part[static_cast<size_t>(first)]) continue;
+            part[static_cast<size_t>(first)] = 1;
+            stack.assign(1, first);
+            members.clear();
+            float area = 0.f;
+            bool open = false;
+            while (!stack.empty()) {
+                const int p = stack.back();
+                stack.pop_back();
+                members.push_back(p);
+                const unsigned short* poly = &params->polys[static_cast<size_t>(p) * 2 * static_cast<size_t>(nvp)];
+                int nv = 0;
+                while (nv < nvp && poly[nv] != DT_TILECACHE_NULL_IDX) ++nv;
+                for (int k = 0; k < nv; ++k) {
+                    const unsigned short* a = &params->verts[3 * poly[k]];
+                    const unsigned short* b = &params->verts[3 * poly[(k + 1) % nv]];
+                    area += (static_cast<float>(a[0]) * b[2] - static_cast<float>(b[0]) * a[2]) * 0.5f;
+                    const unsigned short nei = poly[nvp + k];
+                    if (nei == DT_TILECACHE_NULL_IDX) continue;
+                    if (nei & 0x8000) {
+                        open = true;  // a portal to the next tile
+                        continue;
+                    }
+                    if (!part[nei]) {
+                        part[nei] = 1;
+                        stack.push_back(nei);
+                    }
+                }
+            }
+            if (!open && std::fabs(area) * cellArea < kMinIsland)
+                for (int p : members) polyFlags[p] = 0;
+        }
     }
 };
 

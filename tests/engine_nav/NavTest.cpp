@@ -393,3 +393,22 @@ TEST_F(NavTest, TurnedWallsAndWideCylindersKeepTheRadius) {
     EXPECT_GT(nearest, 6.f + 0.4f - 0.1f);
     EXPECT_LT(nearest, 6.f + 0.4f + 1.2f) << "hugs the pillar rather than a box around it";
 }
+
+TEST_F(NavTest, IslandsUnderAQuarterSquareUnitAreLeftOut) {
+    struct Case {
+        float side;
+        bool kept;
+    };
+    const Case cases[] = {{0.4f, false}, {0.45f, false}, {0.6f, true}, {1.f, true}};
+    float x = -10.f;
+    for (const Case& c : cases) {
+        MakeFloor(Vector3(x, 0.f, 0.f), Vector3(c.side, 0.f, c.side));
+        x += 5.f;
+    }
+    ASSERT_TRUE(NavMeshSurface::Build(0.f));
+    x = -10.f;
+    for (const Case& c : cases) {
+        EXPECT_EQ(NavMesh::SamplePosition(Vector3(x, 0.f, 0.f), 0.1f).has_value(), c.kept) << c.side;
+        x += 5.f;
+    }
+}
