@@ -40,10 +40,9 @@ constexpr int kMaxNodes = 4096;
 // Tiles are this many cells square. An obstacle piece's bounds (as the tile cache computes them)
 // are kept under a tile across, so a piece touches at most 4 tiles.
 constexpr int kTileCells = 48;
-// The tile cache queues at most 64 obstacle requests and 64 tiles to rebuild; requests go in
-// batches that cannot overflow either.
-constexpr int kTileUpdateList = 64;
-constexpr int kRequestBatch = kTileUpdateList / 4;
+// The tile cache queues at most 64 obstacle requests and 64 tiles to rebuild (beyond that it
+// drops them); requests go in batches that overflow neither (Batch).
+constexpr int kCacheQueue = 64;
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
@@ -248,9 +247,74 @@ struct Grid {
     int width = 0, height = 0;  // in cells
     int tilesX = 0, tilesZ = 0;
     int walkableHeight = 0, walkableClimb = 0, walkableRadius = 0, border = 0;
+    int maxLayers = 1;  // the most layers a tile has
     float tileSize() const { return static_cast<float>(kTileCells) * cs; }
     // Obstacle pieces are cut into parts no larger than this (half extents), see kTileCells.
     float maxPieceHalf() const { return 0.95f * tileSize() / (2.f * 1.42f); }
+    // The tiles a piece's bounds reach, as the tile cache finds them (a box's bounds are its
+    // circumscribed square), clamped to the grid; false when none.
+    bool Tiles(const Piece& p, int& x0, int& x1, int& z0, int& z1) const {
+        const float r = p.cylinder ? p.half[0] : 1.42f * std::max(p.half[0], p.half[2]);
+        const float tw = tileSize();
+        x0 = std::max(0, static_cast<int>(std::floor((p.center[0] - r - bmin[0]) / tw)));
+        x1 = std::min(tilesX - 1, static_cast<int>(std::floor((p.center[0] + r - bmin[0]) / tw)));
+        z0 = std::max(0, static_cast<int>(std::floor((p.center[2] - r - bmin[2]) / tw)));
+        z1 = std::min(tilesZ - 1, static_cast<int>(std::floor((p.center[2] + r - bmin[2]) / tw)));
+        return x0 <= x1 && z0 <= z1;
+    }
+};
+
+// Feeds obstacle requests to the tile cache in batches that fit its queues: at most 64 requests,
+// and tiles to rebuild (counted as the tile columns the pieces reach times the most layers of a
+// tile) within its list of 64. A full batch is run to the end before the next one starts.
+class Batch {
+public:
+    Batch(dtTileCache& cache, dtNavMesh& mesh, const Grid& g, std::vector<unsigned>& stamps)
+        : cache_(cache), mesh_(mesh), g_(g), stamps_(stamps) {
+        stamps_.assign(static_cast<size_t>(g.tilesX) * static_cast<size_t>(g.tilesZ), 0u);
+    }
+    bool Add(Piece& p) {
+        if (!Room(p)) return false;
+        return dtStatusSucceed(p.cylinder ? cache_.addObstacle(p.center, p.half[0], p.half[1], &p.ref)
+                                          : cache_.addBoxObstacle(p.center, p.half, p.yaw, &p.ref));
+    }
+    bool Remove(const Piece& p) { return Room(p) && dtStatusSucceed(cache_.removeObstacle(p.ref)); }
+    // Runs the cache until every queued request and tile rebuild is done.
+    bool Finish() {
+        requests_ = columns_ = 0;
+        ++id_;
+        bool upToDate = false;
+        while (!upToDate)
+            if (dtStatusFailed(cache_.update(0.f, &mesh_, &upToDate))) return false;
+        return true;
+    }
+
+private:
+    // Makes room for the piece's request in this batch, finishing it first when full.
+    bool Room(const Piece& p) {
+        int x0, x1, z0, z1;
+        const bool reaches = g_.Tiles(p, x0, x1, z0, z1);
+        int fresh = 0;
+        for (int z = z0; reaches && z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) fresh += stamps_[Column(x, z)] != id_ ? 1 : 0;
+        if (requests_ + 1 > kCacheQueue || (columns_ + fresh) * g_.maxLayers > kCacheQueue) {
+            if (!Finish()) return false;
+            fresh = reaches ? (x1 - x0 + 1) * (z1 - z0 + 1) : 0;
+        }
+        for (int z = z0; reaches && z <= z1; ++z)
+            for (int x = x0; x <= x1; ++x) stamps_[Column(x, z)] = id_;
+        columns_ += fresh;
+        ++requests_;
+        return true;
+    }
+    size_t Column(int x, int z) const { return static_cast<size_t>(z) * static_cast<size_t>(g_.tilesX) + static_cast<size_t>(x); }
+
+    dtTileCache& cache_;
+    dtNavMesh& mesh_;
+    const Grid& g_;
+    std::vector<unsigned>& stamps_;
+    unsigned id_ = 1;
+    int requests_ = 0, columns_ = 0;
 };
 
 }  // namespace
@@ -274,6 +338,7 @@ struct NavMeshService::Impl {
     std::vector<Quad> quads;
     std::vector<Piece> wanted;
     std::vector<char> kept;
+    std::vector<unsigned> stamps;
     std::vector<dtPolyRef> pathPolys = std::vector<dtPolyRef>(kMaxPathPolys);
     std::vector<dtPolyRef> around = std::vector<dtPolyRef>(kMaxAround);
     std::vector<float> straight = std::vector<float>(kMaxCorners * 3);
@@ -319,8 +384,7 @@ struct NavMeshService::Impl {
 
     void GatherFloors(float* bmin, float* bmax);
     void GatherPieces(const Grid& g, float agentRadius, std::vector<Piece>& out) const;
-    bool BuildLayers(BuildContext& ctx, const Grid& g, int tx, int tz, std::vector<std::pair<unsigned char*, int>>& out);
-    static bool Drain(dtTileCache& cache, dtNavMesh& mesh);
+    bool BuildLayers(BuildContext& ctx, Grid& g, int tx, int tz, std::vector<std::pair<unsigned char*, int>>& out);
     int CountPolys() const;
 };
 
@@ -481,7 +545,7 @@ void NavMeshService::Impl::GatherPieces(const Grid& g, float agentRadius, std::v
 
 // The walkable layers of one tile: its floors rasterised with a border around it wide enough for
 // the erosion, eroded by the agent radius.
-bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, const Grid& g, int tx, int tz,
+bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, Grid& g, int tx, int tz,
                                        std::vector<std::pair<unsigned char*, int>>& out) {
     const float cs = g.cs, ch = kCellHeight;
     const int size = kTileCells + 2 * g.border;
@@ -549,6 +613,7 @@ bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, const Grid& g, int tx,
     if (g.walkableRadius > 0 && !rcErodeWalkableArea(&ctx, g.walkableRadius, *chf)) return false;
     std::unique_ptr<rcHeightfieldLayerSet, LayerSetFree> lset(rcAllocHeightfieldLayerSet());
     if (!lset || !rcBuildHeightfieldLayers(&ctx, *chf, g.border, g.walkableHeight, *lset)) return false;
+    g.maxLayers = std::max(g.maxLayers, lset->nlayers);
     for (int i = 0; i < lset->nlayers; ++i) {
         const rcHeightfieldLayer& layer = lset->layers[i];
         dtTileCacheLayerHeader header;
@@ -573,14 +638,6 @@ bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, const Grid& g, int tx,
             return false;
         out.emplace_back(data, dataSize);
     }
-    return true;
-}
-
-// Runs the tile cache until every queued request and tile rebuild is done.
-bool NavMeshService::Impl::Drain(dtTileCache& cache, dtNavMesh& mesh) {
-    bool upToDate = false;
-    while (!upToDate)
-        if (dtStatusFailed(cache.update(0.f, &mesh, &upToDate))) return false;
     return true;
 }
 
@@ -689,16 +746,17 @@ bool NavMeshService::Build(float agentRadius) {
         }
     tiles.clear();
 
-    // The obstacles: each batch of requests is taken in (and the tiles it touches queued) by one
-    // update; the queued tiles are built once all are in. Then the tiles no obstacle touches.
-    for (size_t i = 0; i < m.wanted.size(); ++i) {
-        Piece& p = m.wanted[i];
-        const dtStatus st = p.cylinder ? cache->addObstacle(p.center, p.half[0], p.half[1], &p.ref)
-                                       : cache->addBoxObstacle(p.center, p.half, p.yaw, &p.ref);
-        if (dtStatusFailed(st)) return fail("the obstacles");
-        if ((i + 1) % kTileUpdateList == 0 && dtStatusFailed(cache->update(0.f, mesh.get()))) return fail("the tiles");
-    }
-    if (!Impl::Drain(*cache, *mesh)) return fail("the tiles");
+    // The obstacles, in tile order so that few tiles are built twice (a tile touched by two
+    // batches is), then the tiles no obstacle touches.
+    auto tileOf = [&g](const Piece& p) {
+        return std::floor((p.center[2] - g.bmin[2]) / g.tileSize()) * static_cast<float>(g.tilesX) +
+               std::floor((p.center[0] - g.bmin[0]) / g.tileSize());
+    };
+    std::sort(m.wanted.begin(), m.wanted.end(), [&](const Piece& a, const Piece& b) { return tileOf(a) < tileOf(b); });
+    Batch batch(*cache, *mesh, g, m.stamps);
+    for (Piece& p : m.wanted)
+        if (!batch.Add(p)) return fail("the obstacles");
+    if (!batch.Finish()) return fail("the tiles");
     std::vector<dtCompressedTileRef> touched;
     for (int i = 0; i < cache->getObstacleCount(); ++i) {
         const dtTileCacheObstacle* ob = cache->getObstacle(i);
@@ -706,14 +764,11 @@ bool NavMeshService::Build(float agentRadius) {
         for (int k = 0; k < ob->ntouched; ++k) touched.push_back(ob->touched[k]);
     }
     std::sort(touched.begin(), touched.end());
-    touched.erase(std::unique(touched.begin(), touched.end()), touched.end());
-    // Beyond the cache's queue some touched tiles may have been left out: build them all again.
-    const bool trustQueue = touched.size() <= static_cast<size_t>(kTileUpdateList);
     for (int i = 0; i < cache->getTileCount(); ++i) {
         const dtCompressedTile* tile = cache->getTile(i);
         if (!tile->header) continue;
         const dtCompressedTileRef ref = cache->getTileRef(tile);
-        if (trustQueue && std::binary_search(touched.begin(), touched.end(), ref)) continue;
+        if (std::binary_search(touched.begin(), touched.end(), ref)) continue;
         if (dtStatusFailed(cache->buildNavMeshTile(ref, mesh.get()))) return fail("the tiles");
     }
 
@@ -761,23 +816,13 @@ bool NavMeshService::Update(float agentRadius) {
             }
         fresh += p.ref == 0 ? 1 : 0;
     }
-    int batch = 0;
-    auto request = [&](dtStatus st) {
-        if (dtStatusFailed(st)) return false;
-        if (++batch < kRequestBatch) return true;
-        batch = 0;
-        return Impl::Drain(*m.cache, *m.mesh);
-    };
+    Batch batch(*m.cache, *m.mesh, m.grid, m.stamps);
     bool ok = true;
     for (size_t j = 0; ok && j < m.pieces.size(); ++j)
-        if (!m.kept[j]) ok = request(m.cache->removeObstacle(m.pieces[j].ref));
-    for (size_t i = 0; ok && fresh > 0 && i < m.wanted.size(); ++i) {
-        Piece& p = m.wanted[i];
-        if (p.ref != 0) continue;
-        ok = request(p.cylinder ? m.cache->addObstacle(p.center, p.half[0], p.half[1], &p.ref)
-                                : m.cache->addBoxObstacle(p.center, p.half, p.yaw, &p.ref));
-    }
-    ok = ok && Impl::Drain(*m.cache, *m.mesh);
+        if (!m.kept[j]) ok = batch.Remove(m.pieces[j]);
+    for (size_t i = 0; ok && fresh > 0 && i < m.wanted.size(); ++i)
+        if (m.wanted[i].ref == 0) ok = batch.Add(m.wanted[i]);
+    ok = ok && batch.Finish();
     // Out of room for obstacles or a tile that would not build: start afresh.
     if (!ok) return Build(agentRadius);
     m.pieces.swap(m.wanted);

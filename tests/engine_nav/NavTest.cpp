@@ -412,3 +412,23 @@ TEST_F(NavTest, IslandsUnderAQuarterSquareUnitAreLeftOut) {
         x += 5.f;
     }
 }
+
+TEST_F(NavTest, EveryObstacleOfACrowdedRoomIsCutAndUpdatesReachThemAll) {
+    // 100 crates on a 40 x 40 floor: far more obstacle pieces than the mesh handles at once.
+    MakeFloor(Vector3(0.f), Vector3(40.f, 0.f, 40.f));
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 100; ++i) {
+        const Vector3 at(-18.f + 4.f * static_cast<float>(i % 10), 0.f, -18.f + 4.f * static_cast<float>(i / 10));
+        crates.push_back(MakeObstacle(at, Vector3(1.f, 2.f, 1.f)));
+        crates.back()->transform().set_eulerAngles(Vector3(0.f, static_cast<float>(i * 7 % 90), 0.f));
+    }
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    auto cut = [](const GameObject* g) { return !NavMesh::SamplePosition(g->transform().position(), 0.8f); };
+    for (const GameObject* g : crates) EXPECT_TRUE(cut(g)) << g->transform().position().x << " " << g->transform().position().z;
+    EXPECT_TRUE(NavMesh::PathExists(Vector3(-16.f, 0.f, -16.f), Vector3(16.f, 0.f, 16.f)));
+
+    // Every other crate goes in one update: each of them opens, the others stay cut.
+    for (size_t i = 0; i < crates.size(); i += 2) crates[i]->SetActive(false);
+    ASSERT_TRUE(NavMesh::service().Update(0.4f));
+    for (size_t i = 0; i < crates.size(); ++i) EXPECT_EQ(cut(crates[i]), i % 2 == 1) << i;
+}
