@@ -339,6 +339,7 @@ struct NavMeshService::Impl {
     std::vector<Piece> wanted;
     std::vector<char> kept;
     std::vector<unsigned> stamps;
+    std::vector<unsigned char> layerHeights, layerAreas, layerCons;
     std::vector<dtPolyRef> pathPolys = std::vector<dtPolyRef>(kMaxPathPolys);
     std::vector<dtPolyRef> around = std::vector<dtPolyRef>(kMaxAround);
     std::vector<float> straight = std::vector<float>(kMaxCorners * 3);
@@ -384,7 +385,11 @@ struct NavMeshService::Impl {
 
     void GatherFloors(float* bmin, float* bmax);
     void GatherPieces(const Grid& g, float agentRadius, std::vector<Piece>& out) const;
+    std::unique_ptr<rcCompactHeightfield, CompactFree> Walkable(BuildContext& ctx, const Grid& g, const float* tmin,
+                                                               int sx, int sz, bool& ok);
     bool BuildLayers(BuildContext& ctx, Grid& g, int tx, int tz, std::vector<std::pair<unsigned char*, int>>& out);
+    int CutLayer(const rcCompactHeightfield& chf, const Grid& g, int tx, int tz,
+                 std::vector<std::pair<unsigned char*, int>>& out);
     int CountPolys() const;
 };
 
@@ -543,17 +548,18 @@ void NavMeshService::Impl::GatherPieces(const Grid& g, float agentRadius, std::v
     }
 }
 
-// The walkable layers of one tile: its floors rasterised with a border around it wide enough for
-// the erosion, eroded by the agent radius.
-bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, Grid& g, int tx, int tz,
-                                       std::vector<std::pair<unsigned char*, int>>& out) {
+// The floors' walkable cells in `sx` x `sz` cells from `tmin` (on the grid's lattice), eroded by
+// the agent radius; null when no floor reaches them.
+std::unique_ptr<rcCompactHeightfield, CompactFree> NavMeshService::Impl::Walkable(BuildContext& ctx, const Grid& g,
+                                                                                const float* tmin, int sx, int sz,
+                                                                                bool& ok) {
+    ok = true;
     const float cs = g.cs, ch = kCellHeight;
-    const int size = kTileCells + 2 * g.border;
-    float tmin[3] = {g.bmin[0] + static_cast<float>(tx * kTileCells - g.border) * cs, g.bmin[1],
-                     g.bmin[2] + static_cast<float>(tz * kTileCells - g.border) * cs};
-    float tmax[3] = {tmin[0] + static_cast<float>(size) * cs, g.bmax[1], tmin[2] + static_cast<float>(size) * cs};
+    const float tmax[3] = {tmin[0] + static_cast<float>(sx) * cs, g.bmax[1], tmin[2] + static_cast<float>(sz) * cs};
     std::unique_ptr<rcHeightfield, HeightfieldFree> hf(rcAllocHeightfield());
-    if (!hf || !rcCreateHeightfield(&ctx, *hf, size, size, tmin, tmax, cs, ch)) return false;
+    std::unique_ptr<rcCompactHeightfield, CompactFree> chf;
+    ok = hf && rcCreateHeightfield(&ctx, *hf, sx, sz, tmin, tmax, cs, ch);
+    if (!ok) return chf;
 
     // A cell is walkable when its centre lies on a floor. Level floors fill their cells directly;
     // sloped ones go through Recast's rasteriser, pulled in by half a cell because it takes every
@@ -569,9 +575,9 @@ bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, Grid& g, int tx, int t
         any = true;
         if (std::fabs(q.plan.a) < 1e-5f && std::fabs(q.plan.b) < 1e-5f) {
             const int x0 = std::max(0, static_cast<int>(std::floor((lo[0] - tmin[0]) / cs)));
-            const int x1 = std::min(size - 1, static_cast<int>(std::floor((hi[0] - tmin[0]) / cs)));
+            const int x1 = std::min(sx - 1, static_cast<int>(std::floor((hi[0] - tmin[0]) / cs)));
             const int z0 = std::max(0, static_cast<int>(std::floor((lo[1] - tmin[2]) / cs)));
-            const int z1 = std::min(size - 1, static_cast<int>(std::floor((hi[1] - tmin[2]) / cs)));
+            const int z1 = std::min(sz - 1, static_cast<int>(std::floor((hi[1] - tmin[2]) / cs)));
             const float v = (q.plan.c - tmin[1]) / ch;
             const int smin = std::clamp(static_cast<int>(std::floor(v)), 0, RC_SPAN_MAX_HEIGHT - 1);
             const int smax = std::clamp(static_cast<int>(std::ceil(v)), smin + 1, RC_SPAN_MAX_HEIGHT);
@@ -582,7 +588,7 @@ bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, Grid& g, int tx, int t
                     if (!q.plan.Contains(px, pz)) continue;
                     if (!rcAddSpan(&ctx, *hf, x, z, static_cast<unsigned short>(smin), static_cast<unsigned short>(smax),
                                    RC_WALKABLE_AREA, g.walkableClimb))
-                        return false;
+                        return ok = false, std::move(chf);
                 }
             continue;
         }
@@ -602,15 +608,29 @@ bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, Grid& g, int tx, int t
         }
         const int tris[6] = {0, 2, 1, 0, 3, 2};
         const unsigned char areas[2] = {RC_WALKABLE_AREA, RC_WALKABLE_AREA};
-        if (!rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, *hf, g.walkableClimb)) return false;
+        if (!rcRasterizeTriangles(&ctx, verts, 4, tris, areas, 2, *hf, g.walkableClimb)) return ok = false, std::move(chf);
     }
-    if (!any) return true;
+    if (!any) return chf;
     rcFilterLowHangingWalkableObstacles(&ctx, g.walkableClimb, *hf);
     rcFilterWalkableLowHeightSpans(&ctx, g.walkableHeight, *hf);
-    std::unique_ptr<rcCompactHeightfield, CompactFree> chf(rcAllocCompactHeightfield());
-    if (!chf || !rcBuildCompactHeightfield(&ctx, g.walkableHeight, g.walkableClimb, *hf, *chf)) return false;
+    chf.reset(rcAllocCompactHeightfield());
+    ok = chf && rcBuildCompactHeightfield(&ctx, g.walkableHeight, g.walkableClimb, *hf, *chf);
     hf.reset();
-    if (g.walkableRadius > 0 && !rcErodeWalkableArea(&ctx, g.walkableRadius, *chf)) return false;
+    ok = ok && (g.walkableRadius == 0 || rcErodeWalkableArea(&ctx, g.walkableRadius, *chf));
+    if (!ok) chf.reset();
+    return chf;
+}
+
+// The walkable layers of one tile, through Recast's layers: its floors rasterised with a border
+// around it wide enough for the erosion. For floors stacked over one another.
+bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, Grid& g, int tx, int tz,
+                                       std::vector<std::pair<unsigned char*, int>>& out) {
+    const int size = kTileCells + 2 * g.border;
+    const float tmin[3] = {g.bmin[0] + static_cast<float>(tx * kTileCells - g.border) * g.cs, g.bmin[1],
+                           g.bmin[2] + static_cast<float>(tz * kTileCells - g.border) * g.cs};
+    bool ok = true;
+    auto chf = Walkable(ctx, g, tmin, size, size, ok);
+    if (!chf) return ok;
     std::unique_ptr<rcHeightfieldLayerSet, LayerSetFree> lset(rcAllocHeightfieldLayerSet());
     if (!lset || !rcBuildHeightfieldLayers(&ctx, *chf, g.border, g.walkableHeight, *lset)) return false;
     g.maxLayers = std::max(g.maxLayers, lset->nlayers);
@@ -639,6 +659,85 @@ bool NavMeshService::Impl::BuildLayers(BuildContext& ctx, Grid& g, int tx, int t
         out.emplace_back(data, dataSize);
     }
     return true;
+}
+
+// The layer of one tile cut from the whole grid's cells when each cell has at most one span, as
+// Recast's layers would give it: 1 when cut (or the tile is empty), 0 when its heights do not fit
+// one layer (the tile then goes through BuildLayers), -1 on failure.
+int NavMeshService::Impl::CutLayer(const rcCompactHeightfield& chf, const Grid& g, int tx, int tz,
+                                   std::vector<std::pair<unsigned char*, int>>& out) {
+    const int x0 = tx * kTileCells, z0 = tz * kTileCells;
+    const int x1 = std::min(x0 + kTileCells, chf.width), z1 = std::min(z0 + kTileCells, chf.height);
+    int hmin = std::numeric_limits<int>::max(), hmax = -1;
+    for (int z = z0; z < z1; ++z)
+        for (int x = x0; x < x1; ++x) {
+            const rcCompactCell& c = chf.cells[x + z * chf.width];
+            if (c.count == 0 || chf.areas[c.index] == RC_NULL_AREA) continue;
+            const int y = chf.spans[c.index].y;
+            hmin = std::min(hmin, y);
+            hmax = std::max(hmax, y);
+        }
+    if (hmax < 0) return 1;
+    if (hmax - hmin >= 255) return 0;
+    constexpr int n = kTileCells * kTileCells;
+    layerHeights.assign(n, 0xff);
+    layerAreas.assign(n, RC_NULL_AREA);
+    layerCons.assign(n, 0);
+    int minx = kTileCells, maxx = 0, minz = kTileCells, maxz = 0;
+    for (int z = z0; z < z1; ++z)
+        for (int x = x0; x < x1; ++x) {
+            const rcCompactCell& c = chf.cells[x + z * chf.width];
+            if (c.count == 0 || chf.areas[c.index] == RC_NULL_AREA) continue;
+            const rcCompactSpan& s = chf.spans[c.index];
+            const int lx = x - x0, lz = z - z0, idx = lx + lz * kTileCells;
+            minx = std::min(minx, lx), maxx = std::max(maxx, lx);
+            minz = std::min(minz, lz), maxz = std::max(maxz, lz);
+            layerHeights[idx] = static_cast<unsigned char>(s.y - hmin);
+            layerAreas[idx] = chf.areas[c.index];
+            // Walkable neighbours: inside the tile a connection, beyond it a portal (its height
+            // raised to the neighbour's, so both sides of the border meet).
+            unsigned char con = 0, portal = 0;
+            for (int dir = 0; dir < 4; ++dir) {
+                if (rcGetCon(s, dir) == RC_NOT_CONNECTED) continue;
+                const int ax = x + rcGetDirOffsetX(dir), az = z + rcGetDirOffsetY(dir);
+                const int ai = static_cast<int>(chf.cells[ax + az * chf.width].index) + rcGetCon(s, dir);
+                if (chf.areas[ai] == RC_NULL_AREA) continue;
+                if (ax >= x0 && az >= z0 && ax < x0 + kTileCells && az < z0 + kTileCells) {
+                    con |= static_cast<unsigned char>(1 << dir);
+                    continue;
+                }
+                portal |= static_cast<unsigned char>(1 << dir);
+                const int ay = chf.spans[ai].y;
+                if (ay > hmin) layerHeights[idx] = std::max(layerHeights[idx], static_cast<unsigned char>(ay - hmin));
+            }
+            layerCons[idx] = static_cast<unsigned char>(portal << 4 | con);
+        }
+    dtTileCacheLayerHeader header;
+    header.magic = DT_TILECACHE_MAGIC;
+    header.version = DT_TILECACHE_VERSION;
+    header.tx = tx;
+    header.ty = tz;
+    header.tlayer = 0;
+    header.bmin[0] = g.bmin[0] + static_cast<float>(x0) * g.cs;
+    header.bmin[1] = g.bmin[1] + static_cast<float>(hmin) * kCellHeight;
+    header.bmin[2] = g.bmin[2] + static_cast<float>(z0) * g.cs;
+    header.bmax[0] = header.bmin[0] + static_cast<float>(kTileCells) * g.cs;
+    header.bmax[1] = g.bmin[1] + static_cast<float>(hmax) * kCellHeight;
+    header.bmax[2] = header.bmin[2] + static_cast<float>(kTileCells) * g.cs;
+    header.width = header.height = static_cast<unsigned char>(kTileCells);
+    header.minx = static_cast<unsigned char>(minx);
+    header.maxx = static_cast<unsigned char>(maxx);
+    header.miny = static_cast<unsigned char>(minz);
+    header.maxy = static_cast<unsigned char>(maxz);
+    header.hmin = static_cast<unsigned short>(hmin);
+    header.hmax = static_cast<unsigned short>(hmax);
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (dtStatusFailed(dtBuildTileCacheLayer(&layers, &header, layerHeights.data(), layerAreas.data(), layerCons.data(),
+                                             &data, &dataSize)))
+        return -1;
+    out.emplace_back(data, dataSize);
+    return 1;
 }
 
 int NavMeshService::Impl::CountPolys() const {
@@ -694,12 +793,23 @@ bool NavMeshService::Build(float agentRadius) {
     auto freeTiles = [&tiles] {
         for (auto& [data, size] : tiles) dtFree(data);
     };
+    // Floors that lie side by side (no cell has two) are made walkable and eroded once for the
+    // whole grid and cut into tiles; stacked ones go through Recast's layers tile by tile.
+    bool ok = true;
+    auto whole = m.Walkable(ctx, g, g.bmin, g.width, g.height, ok);
+    if (!ok) return fail("the walkable cells");
+    bool stacked = false;
+    for (int i = 0; whole && !stacked && i < whole->width * whole->height; ++i) stacked = whole->cells[i].count > 1;
+    if (stacked) whole.reset();
     for (int tz = 0; tz < g.tilesZ; ++tz)
-        for (int tx = 0; tx < g.tilesX; ++tx)
-            if (!m.BuildLayers(ctx, g, tx, tz, tiles)) {
+        for (int tx = 0; tx < g.tilesX; ++tx) {
+            const int cut = whole ? m.CutLayer(*whole, g, tx, tz, tiles) : 0;
+            if (cut < 0 || (cut == 0 && !m.BuildLayers(ctx, g, tx, tz, tiles))) {
                 freeTiles();
                 return fail("the tile layers");
             }
+        }
+    whole.reset();
 
     const unsigned tileBits = static_cast<unsigned>(std::countr_zero(NextPow2(static_cast<unsigned>(std::max<size_t>(tiles.size(), 1)))));
     if (tileBits > 14) {

@@ -432,3 +432,16 @@ TEST_F(NavTest, EveryObstacleOfACrowdedRoomIsCutAndUpdatesReachThemAll) {
     ASSERT_TRUE(NavMesh::service().Update(0.4f));
     for (size_t i = 0; i < crates.size(); ++i) EXPECT_EQ(cut(crates[i]), i % 2 == 1) << i;
 }
+
+TEST_F(NavTest, StackedFloorsAreWalkableEachAtItsHeight) {
+    MakeFloor();
+    MakeFloor(Vector3(0.f, 3.f, 0.f), Vector3(10.f, 0.f, 10.f));  // a deck high over the middle
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    const NavMeshPath below = NavMesh::CalculatePath(Vector3(-12.f, 0.f, 0.f), Vector3(12.f, 0.f, 0.f));
+    ASSERT_EQ(below.status, NavMeshPathStatus::Complete);
+    for (const Vector3& c : below.corners) EXPECT_NEAR(c.y, 0.f, 1e-3f);
+    const NavMeshPath above = NavMesh::CalculatePath(Vector3(-4.f, 3.f, 0.f), Vector3(4.f, 3.f, 2.f));
+    ASSERT_EQ(above.status, NavMeshPathStatus::Complete);
+    for (const Vector3& c : above.corners) EXPECT_NEAR(c.y, 3.f, 1e-3f);
+    EXPECT_FALSE(NavMesh::PathExists(Vector3(-4.f, 3.f, 0.f), Vector3(-12.f, 0.f, 0.f))) << "no way down";
+}
