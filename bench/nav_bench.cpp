@@ -1,10 +1,21 @@
 // Navigation: building the mesh of a 30 x 30 room with 20 obstacles at the three agent radii
-// the game uses, and one engine frame of 100 agents walking to random points of that room.
+// the game uses; the update after one of them is destroyed (and, untimed, put back); a whole room
+// built from its room file with its mesh, as a room entry does; and one engine frame of 100
+// agents walking to random points of that room. Run from the repository root, or with
+// SKARVEL_RESOURCES pointing at resources/.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <vector>
+
+#include "battle/BattleParts.h"
+#include "battle/room/Level.h"
+#include "battle/room/XmlToScene.h"
+#include "core/config/ConfigLoadMgr.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/platform/Paths.h"
 #include "engine/platform/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Engine.h"
@@ -12,8 +23,9 @@
 using namespace eng;
 
 namespace {
-void BuildRoom() {
+std::vector<GameObject*> BuildRoom() {
     Random::InitState(11);
+    std::vector<GameObject*> obstacles;
     GameObject* floor = GameObject::Create("floor");
     floor->AddComponent<NavMeshSurface>()->size = Vector3(30.f, 0.f, 30.f);
     for (int i = 0; i < 20; ++i) {
@@ -22,7 +34,9 @@ void BuildRoom() {
         o->transform().set_position(Vector3(x + Random::Range(-1.f, 1.f), 0.f, z + Random::Range(-1.f, 1.f)));
         o->transform().set_eulerAngles(Vector3(0.f, Random::Range(0.f, 90.f), 0.f));
         o->AddComponent<NavMeshObstacle>()->size = Vector3(Random::Range(1.f, 2.5f), 2.f, Random::Range(1.f, 2.5f));
+        obstacles.push_back(o);
     }
+    return obstacles;
 }
 
 void BM_NavBuild(benchmark::State& state) {
@@ -33,6 +47,55 @@ void BM_NavBuild(benchmark::State& state) {
     state.counters["polygons"] = NavMesh::service().polygonCount();
 }
 BENCHMARK(BM_NavBuild)->Arg(40)->Arg(7)->Arg(50)->Unit(benchmark::kMillisecond);
+
+// One obstacle of the room gone (each iteration another): the update that follows.
+void BM_NavObstacleUpdate(benchmark::State& state) {
+    Engine engine;
+    const std::vector<GameObject*> obstacles = BuildRoom();
+    const float radius = static_cast<float>(state.range(0)) / 100.f;
+    NavMeshSurface::Build(radius);
+    const int polygons = NavMesh::service().polygonCount();
+    size_t next = 0;
+    for (auto _ : state) {
+        GameObject* gone = obstacles[next++ % obstacles.size()];
+        gone->SetActive(false);
+        benchmark::DoNotOptimize(NavMesh::service().Update(radius));
+        state.PauseTiming();
+        gone->SetActive(true);
+        NavMesh::service().Update(radius);
+        state.ResumeTiming();
+    }
+    if (NavMesh::service().polygonCount() != polygons) state.SkipWithError("the mesh changed after the round trip");
+    state.counters["polygons"] = polygons;
+}
+BENCHMARK(BM_NavObstacleUpdate)->Arg(40)->Arg(7)->Arg(50)->Unit(benchmark::kMicrosecond);
+
+// A room entry: the room built from its file, then its whole mesh. The room is taken away
+// again untimed.
+void BM_RoomBuild(benchmark::State& state) {
+    const char* res = std::getenv("SKARVEL_RESOURCES");
+    Paths::SetResourcesDir(res ? res : "resources");
+    if (!ConfigLoadMgr::LoadLocalConfig()) {
+        state.SkipWithError("the configuration tables did not load (set SKARVEL_RESOURCES)");
+        return;
+    }
+    RegisterBattleParts();
+    Engine engine;
+    for (auto _ : state) {
+        Level* room = XmlToScene::LoadScene("room_1_01");
+        if (!NavMeshSurface::Build(0.4f)) {
+            state.SkipWithError("the room's mesh did not build");
+            break;
+        }
+        state.PauseTiming();
+        Destroy(&room->gameObject());
+        engine.Step();
+        state.ResumeTiming();
+    }
+    state.counters["polygons"] = NavMesh::service().polygonCount();
+    ConfigLoadMgr::Reset();
+}
+BENCHMARK(BM_RoomBuild)->Unit(benchmark::kMillisecond);
 
 // Picks a new random destination whenever its walk ends.
 struct Wanderer : Component {

@@ -62,7 +62,7 @@ void Obstacle::Hit(const eng::Collider& other) {
     if (hp > 0) return;
     if (Level* room = HeroRoom()) room->CreateSmoke(transform().position() + eng::Vector3(0.f, 0.7f, 0.f));
     Explode();
-    eng::NavMeshSurface::RequestBuild(game ? game->navAgentRadius() : 0.4f);
+    eng::NavMeshSurface::RequestUpdate(game ? game->navAgentRadius() : 0.4f);
     // Last: outside a frame the destruction takes this obstacle at once.
     if (BaseObject* base = GetComponentInParent<BaseObject>())
         eng::Destroy(&base->gameObject());

@@ -1,10 +1,14 @@
 #pragma once
-// The walkable mesh of the scene (Recast/Detour, one tile) and its path queries.
+// The walkable mesh of the scene (Recast/Detour, in tiles kept in Detour's tile cache) and its
+// path queries.
 //
 // The mesh is built on request (NavMeshSurface::Build at once, RequestBuild at the start of the
 // next frame) from the floors (NavMeshSurface) and obstacles (NavMeshObstacle) active at that
 // moment, kept until the next build, and shrunk by the agent radius of that build, so a path
 // keeps that far from floor edges and obstacles. Heights on the mesh are those of the floors.
+// An update (Update, RequestUpdate) gives the same mesh as a build but rebuilds only the tiles
+// under the obstacles that came, went or moved since; with other floors or another radius it is
+// a whole build.
 //
 // Points are placed on the mesh by its nearest point within the snap extents (1 unit sideways,
 // 2 up or down); farther points are off the mesh. A path is
@@ -61,6 +65,13 @@ public:
     // destroyed now is gone by then). Several requests in one frame build once, with the last
     // radius asked for.
     void RequestBuild(float agentRadius);
+    // Brings the mesh up to date with the obstacles, rebuilding only the tiles they cover, when
+    // the floors and the radius are those of the last build; otherwise builds. Results as Build.
+    bool Update(float agentRadius);
+    // Updates at the start of the next frame, after this frame's destructions. A build requested
+    // in the same frame wins; the last radius asked for counts.
+    void RequestUpdate(float agentRadius);
+    // A build or an update is waiting for the next frame.
     bool buildRequested() const;
     void OnInput() override;
     bool hasMesh() const;

@@ -1,6 +1,6 @@
 #pragma once
 // Markers that feed NavMeshSurface::Build: walkable floors and the obstacles cut out of them.
-// They count while enabled and active; changes reach the mesh only at the next Build.
+// They count while enabled and active; changes reach the mesh only at the next build or update.
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
@@ -21,6 +21,8 @@ public:
     static bool Build(float agentRadius);
     // Builds it at the start of the next frame (see NavMeshService::RequestBuild).
     static void RequestBuild(float agentRadius);
+    // Updates it for the obstacles at the start of the next frame (see NavMeshService::RequestUpdate).
+    static void RequestUpdate(float agentRadius);
 
     void OnEnable() override;
     void OnDisable() override;

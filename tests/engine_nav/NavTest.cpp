@@ -1,5 +1,7 @@
 // Navigation mesh: build from floors and obstacles, paths and their status, agents, sampling.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "support/EngineFixture.h"
 #include "engine/nav/NavMesh.h"
@@ -260,4 +262,186 @@ TEST_F(NavTest, TurnedAndRaisedFloorsAndCylinders) {
             const Vector3 q = Vec3::Lerp(p.corners[i - 1], p.corners[i], static_cast<float>(k) / 20.f);
             EXPECT_GT(std::sqrt(q.x * q.x + q.z * q.z), 1.f + 0.4f - 0.1f);
         }
+}
+
+namespace {
+
+// What a mesh answers at a fixed set of probes across the 30 x 30 floor: the corners of paths
+// between grid points and the placed grid points.
+std::vector<Vector3> Probe() {
+    std::vector<Vector3> out;
+    for (float x = -13.f; x <= 13.f; x += 2.6f)
+        for (float z = -13.f; z <= 13.f; z += 2.6f) {
+            if (auto hit = NavMesh::SamplePosition(Vector3(x, 0.f, z), 1.5f)) out.push_back(hit->position);
+            else out.push_back(Vector3(99.f));
+            const NavMeshPath p = NavMesh::CalculatePath(Vector3(x, 0.f, z), Vector3(-x * 0.7f, 0.f, 12.f - z * 0.3f));
+            out.push_back(Vector3(static_cast<float>(p.status), static_cast<float>(p.corners.size()), 0.f));
+            out.insert(out.end(), p.corners.begin(), p.corners.end());
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(NavTest, AnUpdateGivesTheMeshAWholeBuildWould) {
+    struct Case {
+        const char* name;
+        void (*change)(GameObject& first, GameObject& second);
+    };
+    const Case cases[] = {
+        {"one destroyed", [](GameObject& a, GameObject&) { Destroy(&a); }},
+        {"one hidden", [](GameObject&, GameObject& b) { b.SetActive(false); }},
+        {"one moved and turned",
+         [](GameObject& a, GameObject&) {
+             a.transform().set_position(Vector3(4.f, 0.f, -6.f));
+             a.transform().set_eulerAngles(Vector3(0.f, 30.f, 0.f));
+         }},
+        {"one added", [](GameObject&, GameObject&) {
+             GameObject* g = GameObject::Create("new");
+             g->transform().set_position(Vector3(-7.f, 0.f, 7.f));
+             auto* o = g->AddComponent<NavMeshObstacle>();
+             o->shape = NavMeshObstacle::Shape::Cylinder;
+             o->radius = 1.5f;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.reset();
+        engine = std::make_unique<Engine>();
+        MakeFloor();
+        GameObject* first = MakeObstacle(Vector3(-2.f, 0.f, 3.f), Vector3(3.f, 2.f, 1.5f));
+        GameObject* second = MakeObstacle(Vector3(6.f, 0.f, 0.f), Vector3(1.f, 2.f, 12.f));
+        second->transform().set_eulerAngles(Vector3(0.f, 45.f, 0.f));
+        MakeObstacle(Vector3(-9.f, 0.f, -9.f), Vector3(2.f, 2.f, 2.f));
+        ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+        const std::vector<Vector3> before = Probe();
+        c.change(*first, *second);
+        ASSERT_TRUE(NavMesh::service().Update(0.4f));
+        const std::vector<Vector3> updated = Probe();
+        const int polygons = NavMesh::service().polygonCount();
+        EXPECT_NE(updated, before) << "the change shows";
+        ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+        EXPECT_EQ(NavMesh::service().polygonCount(), polygons);
+        EXPECT_EQ(Probe(), updated);
+    }
+}
+
+TEST_F(NavTest, AnUpdateForOtherFloorsOrAnotherRadiusBuildsAndARequestedBuildWins) {
+    GameObject* floor = MakeFloor();
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    ASSERT_TRUE(NavMesh::service().Update(0.5f));
+    EXPECT_EQ(NavMesh::service().agentRadius(), 0.5f);
+    auto edge = NavMesh::SamplePosition(Vector3(15.f, 0.f, 0.f), 1.f);
+    ASSERT_TRUE(edge);
+    EXPECT_NEAR(edge->position.x, 14.5f, 0.1f);
+
+    floor->transform().set_position(Vector3(10.f, 0.f, 0.f));
+    ASSERT_TRUE(NavMesh::service().Update(0.5f));
+    EXPECT_TRUE(NavMesh::SamplePosition(Vector3(24.f, 0.f, 0.f), 0.1f)) << "the moved floor counts";
+    EXPECT_FALSE(NavMesh::SamplePosition(Vector3(-10.f, 0.f, 0.f), 1.f));
+
+    // An obstacle covering all the floor leaves nothing, as a build would.
+    GameObject* cover = MakeObstacle(Vector3(10.f, 0.f, 0.f), Vector3(31.f, 2.f, 31.f));
+    log.Clear();
+    EXPECT_FALSE(NavMesh::service().Update(0.5f));
+    EXPECT_TRUE(log.Contains("nothing is walkable"));
+    EXPECT_FALSE(NavMesh::HasMesh());
+    Destroy(cover);
+
+    // Within one frame, a build asked for besides an update is what happens, at the last radius.
+    NavMeshSurface::RequestUpdate(0.4f);
+    NavMeshSurface::RequestBuild(0.5f);
+    NavMeshSurface::RequestUpdate(0.4f);
+    EXPECT_TRUE(NavMesh::service().buildRequested());
+    Step();
+    EXPECT_FALSE(NavMesh::service().buildRequested());
+    EXPECT_TRUE(NavMesh::HasMesh());
+    EXPECT_EQ(NavMesh::service().agentRadius(), 0.4f);
+}
+
+TEST_F(NavTest, TurnedWallsAndWideCylindersKeepTheRadius) {
+    MakeFloor();
+    // A wall turned 30 degrees, 50 long: it splits the floor, across many tiles.
+    GameObject* wall = MakeObstacle(Vector3(0.f), Vector3(1.f, 2.f, 50.f));
+    wall->transform().set_eulerAngles(Vector3(0.f, 30.f, 0.f));
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    EXPECT_FALSE(NavMesh::PathExists(Vector3(-6.f, 0.f, 0.f), Vector3(6.f, 0.f, 0.f)));
+    // Across the wall's axis (turned by 30 degrees), its face lies 0.5 from its centre line.
+    const Vector3 across(std::cos(Mathf::PI / 6.f), 0.f, -std::sin(Mathf::PI / 6.f));
+    for (float along = -10.f; along <= 10.f; along += 2.5f) {
+        const Vector3 onLine = Vector3(std::sin(Mathf::PI / 6.f), 0.f, std::cos(Mathf::PI / 6.f)) * along;
+        auto hit = NavMesh::SamplePosition(onLine + across * 0.5f, 1.f);
+        ASSERT_TRUE(hit) << along;
+        EXPECT_NEAR(Vec3::Dot(hit->position - onLine, across), 0.9f, 0.15f) << along;
+    }
+
+    // A pillar wider than a tile, on an open floor.
+    Destroy(wall);
+    GameObject* pillar = GameObject::Create("pillar");
+    auto* o = pillar->AddComponent<NavMeshObstacle>();
+    o->shape = NavMeshObstacle::Shape::Cylinder;
+    o->radius = 6.f;
+    ASSERT_TRUE(NavMesh::service().Update(0.4f));
+    const NavMeshPath p = NavMesh::CalculatePath(Vector3(-10.f, 0.f, 0.f), Vector3(10.f, 0.f, 0.f));
+    ASSERT_EQ(p.status, NavMeshPathStatus::Complete);
+    float nearest = 1e9f;
+    for (size_t i = 1; i < p.corners.size(); ++i)
+        for (int k = 0; k <= 40; ++k) {
+            const Vector3 q = Vec3::Lerp(p.corners[i - 1], p.corners[i], static_cast<float>(k) / 40.f);
+            nearest = std::min(nearest, std::sqrt(q.x * q.x + q.z * q.z));
+        }
+    EXPECT_GT(nearest, 6.f + 0.4f - 0.1f);
+    EXPECT_LT(nearest, 6.f + 0.4f + 1.2f) << "hugs the pillar rather than a box around it";
+}
+
+TEST_F(NavTest, IslandsUnderAQuarterSquareUnitAreLeftOut) {
+    struct Case {
+        float side;
+        bool kept;
+    };
+    const Case cases[] = {{0.4f, false}, {0.45f, false}, {0.6f, true}, {1.f, true}};
+    float x = -10.f;
+    for (const Case& c : cases) {
+        MakeFloor(Vector3(x, 0.f, 0.f), Vector3(c.side, 0.f, c.side));
+        x += 5.f;
+    }
+    ASSERT_TRUE(NavMeshSurface::Build(0.f));
+    x = -10.f;
+    for (const Case& c : cases) {
+        EXPECT_EQ(NavMesh::SamplePosition(Vector3(x, 0.f, 0.f), 0.1f).has_value(), c.kept) << c.side;
+        x += 5.f;
+    }
+}
+
+TEST_F(NavTest, EveryObstacleOfACrowdedRoomIsCutAndUpdatesReachThemAll) {
+    // 100 crates on a 40 x 40 floor: far more obstacle pieces than the mesh handles at once.
+    MakeFloor(Vector3(0.f), Vector3(40.f, 0.f, 40.f));
+    std::vector<GameObject*> crates;
+    for (int i = 0; i < 100; ++i) {
+        const Vector3 at(-18.f + 4.f * static_cast<float>(i % 10), 0.f, -18.f + 4.f * static_cast<float>(i / 10));
+        crates.push_back(MakeObstacle(at, Vector3(1.f, 2.f, 1.f)));
+        crates.back()->transform().set_eulerAngles(Vector3(0.f, static_cast<float>(i * 7 % 90), 0.f));
+    }
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    auto cut = [](const GameObject* g) { return !NavMesh::SamplePosition(g->transform().position(), 0.8f); };
+    for (const GameObject* g : crates) EXPECT_TRUE(cut(g)) << g->transform().position().x << " " << g->transform().position().z;
+    EXPECT_TRUE(NavMesh::PathExists(Vector3(-16.f, 0.f, -16.f), Vector3(16.f, 0.f, 16.f)));
+
+    // Every other crate goes in one update: each of them opens, the others stay cut.
+    for (size_t i = 0; i < crates.size(); i += 2) crates[i]->SetActive(false);
+    ASSERT_TRUE(NavMesh::service().Update(0.4f));
+    for (size_t i = 0; i < crates.size(); ++i) EXPECT_EQ(cut(crates[i]), i % 2 == 1) << i;
+}
+
+TEST_F(NavTest, StackedFloorsAreWalkableEachAtItsHeight) {
+    MakeFloor();
+    MakeFloor(Vector3(0.f, 3.f, 0.f), Vector3(10.f, 0.f, 10.f));  // a deck high over the middle
+    ASSERT_TRUE(NavMeshSurface::Build(0.4f));
+    const NavMeshPath below = NavMesh::CalculatePath(Vector3(-12.f, 0.f, 0.f), Vector3(12.f, 0.f, 0.f));
+    ASSERT_EQ(below.status, NavMeshPathStatus::Complete);
+    for (const Vector3& c : below.corners) EXPECT_NEAR(c.y, 0.f, 1e-3f);
+    const NavMeshPath above = NavMesh::CalculatePath(Vector3(-4.f, 3.f, 0.f), Vector3(4.f, 3.f, 2.f));
+    ASSERT_EQ(above.status, NavMeshPathStatus::Complete);
+    for (const Vector3& c : above.corners) EXPECT_NEAR(c.y, 3.f, 1e-3f);
+    EXPECT_FALSE(NavMesh::PathExists(Vector3(-4.f, 3.f, 0.f), Vector3(-12.f, 0.f, 0.f))) << "no way down";
 }
