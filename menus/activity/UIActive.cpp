@@ -51,16 +51,17 @@ void UIActive::BuildTree() {
         Picture(*item->objFinish, {0.3f, 0.75f, 0.35f, 1.f});
         taskItems[i] = item;
     }
-    eng::GameObject* bar = Rect(b, "TaskBar", {600.f, 40.f}, {-120.f, 120.f});
+    // The bar and the box sit below the third task row, clear of it.
+    eng::GameObject* bar = Rect(b, "TaskBar", {600.f, 40.f}, {-120.f, 80.f});
     Picture(*bar, {0.1f, 0.1f, 0.15f, 1.f});
     taskTotalPrograss = Picture(*Rect(bar->transform(), "Fill", {600.f, 40.f}), {0.95f, 0.7f, 0.2f, 1.f});
     taskTotalPrograss->set_type(eng::ImageType::Filled);
     taskTotalPrograss->set_fillMethod(eng::FillMethod::Horizontal);
     textTaskTotalPrograss = Label(*Rect(bar->transform(), "Text", {200.f, 40.f}), 30);
-    btTaskBox = WordButton(b, "btTaskBox", {200.f, 160.f}, {340.f, 120.f}, kWordTaskBox, {0.25f, 0.3f, 0.45f, 1.f}, 30);
+    btTaskBox = WordButton(b, "btTaskBox", {200.f, 150.f}, {340.f, 80.f}, kWordTaskBox, {0.25f, 0.3f, 0.45f, 1.f}, 30);
     objBox_lock = Rect(btTaskBox->transform(), "Lock", {60.f, 60.f}, {70.f, 50.f});
     Picture(*objBox_lock, {0.9f, 0.75f, 0.3f, 1.f}, false, "Image/lock");
-    objBox_unlock = Rect(btTaskBox->transform(), "Unlock", {180.f, 20.f}, {0.f, -70.f});
+    objBox_unlock = Rect(btTaskBox->transform(), "Unlock", {180.f, 20.f}, {0.f, -62.f});
     Picture(*objBox_unlock, {1.f, 0.85f, 0.2f, 1.f});
     objBox_geted = Rect(btTaskBox->transform(), "Geted", {60.f, 60.f}, {-70.f, 50.f});
     Picture(*objBox_geted, {0.3f, 0.75f, 0.35f, 1.f});

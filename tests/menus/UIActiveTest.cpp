@@ -1,10 +1,14 @@
 // The activity panel: the task box, task rows, the login row and its claim, the Dartfall start.
+#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "battle/run/GameMgr.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "engine/codec/Text.h"
 #include "engine/platform/Clock.h"
+#include "engine/ui/RectTransform.h"
 #include "menus/activity/LoginItem.h"
 #include "menus/activity/TaskItem.h"
 #include "menus/activity/UIActive.h"
@@ -42,6 +46,17 @@ protected:
     UIActive& active() { return *panels().panel_uiactive->GetComponent<UIActive>(); }
     static bool Shown(const eng::ObjectPtr<eng::GameObject>& o) { return o && o->activeSelf(); }
     std::string At(const std::string& name) { return "Global/Canvas/Panel_UIActive/Box/" + name; }
+    // The canvas rect of a widget of the panel: left, bottom, right, top.
+    std::array<float, 4> Bounds(const std::string& name) {
+        std::array<float, 4> b{1e9f, 1e9f, -1e9f, -1e9f};
+        eng::GameObject* go = test::Harness::Find(At(name));
+        std::array<eng::Vector2, 4> corners;
+        auto* rect = go ? go->GetComponent<eng::RectTransform>() : nullptr;
+        if (!rect || !rect->GetCanvasCorners(corners)) return b;
+        for (const eng::Vector2& c : corners)
+            b = {std::min(b[0], c.x), std::min(b[1], c.y), std::max(b[2], c.x), std::max(b[3], c.y)};
+        return b;
+    }
 };
 
 }  // namespace
@@ -71,6 +86,26 @@ TEST_F(UIActiveTest, TheTaskBoxOpensOnceWhenAllThreeTasksAreDone) {
     panels().panel_uigoodsprompt->SetActive(false);
     active().BtTaskBoxCallback();
     EXPECT_EQ(data().boxKey_gold(), keys + 1) << "one key a day";
+}
+
+TEST_F(UIActiveTest, TheRowsOfThePanelLieClearOfEachOther) {
+    ASSERT_TRUE(booted);
+    const char* parts[] = {"Title", "TextTaskTime", "Task0", "Task1", "Task2", "TaskBar", "btTaskBox", "Login1",
+                           "Login7", "btStart_active_dartfall", "TextTimes", "btBack"};
+    // The countdown sits in the title's band on purpose, to its right.
+    const auto sideBySide = [](std::string_view a, std::string_view b) {
+        return (a == "Title" && b == "TextTaskTime") || (a == "TaskBar" && b == "btTaskBox");
+    };
+    for (size_t i = 0; i < std::size(parts); ++i)
+        for (size_t j = i + 1; j < std::size(parts); ++j) {
+            const auto a = Bounds(parts[i]), b = Bounds(parts[j]);
+            ASSERT_LT(a[0], a[2]) << parts[i];
+            ASSERT_LT(b[0], b[2]) << parts[j];
+            const bool overlap = a[0] < b[2] && b[0] < a[2] && a[1] < b[3] && b[1] < a[3];
+            if (!sideBySide(parts[i], parts[j])) {
+                EXPECT_FALSE(overlap) << parts[i] << " lies over " << parts[j];
+            }
+        }
 }
 
 TEST_F(UIActiveTest, AKillTaskStopsAtItsGoal) {
