@@ -45,7 +45,10 @@ void UIDower::BuildTree() {
         const float x = (static_cast<float>(id % 3) - 1.f) * 320.f;
         const float y = (1.f - static_cast<float>(id / 3)) * 320.f;
         eng::GameObject* cell = Rect(grid->transform(), "Item" + std::to_string(id), {280.f, 280.f}, {x, y});
-        Picture(*cell, {0.16f, 0.18f, 0.28f, 1.f}, true, "Goods/" + TalentCtrl::TalentIcon(id));
+        Picture(*cell, {0.16f, 0.18f, 0.28f, 1.f}, true);
+        // The talent's picture in its own colours over the cell's dark ground, clear of the level.
+        Picture(*Rect(cell->transform(), "Icon", {160.f, 160.f}, {0.f, 45.f}), {1.f, 1.f, 1.f, 1.f}, false,
+                "Goods/" + TalentCtrl::TalentIcon(id));
         auto* item = cell->AddComponent<EDowerItem>();
         item->icon_light = Picture(*Rect(cell->transform(), "Light", {290.f, 290.f}), {1.f, 0.9f, 0.4f, 0.45f});
         item->textLv = Label(*Rect(cell->transform(), "TextLv", {260.f, 120.f}, {0.f, -70.f}), 34);

@@ -7,6 +7,9 @@
 #include "core/ui/GraySprite.h"
 #include "engine/codec/Text.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "menus/UILackOfGoldCoin.h"
 #include "menus/UIMain.h"
 #include "menus/talent/EDowerItem.h"
@@ -165,4 +168,25 @@ TEST_F(UIDowerTest, ACellTapOpensItsBubbleAndASecondTapClosesIt) {
     panel().ItemClick(*panel().items[1]);  // not owned yet: no bubble
     EXPECT_FALSE(panel().objPrompt->activeSelf());
     EXPECT_EQ(panel().promptID, -1);
+}
+
+TEST_F(UIDowerTest, EveryCellShowsItsTalentsPictureInItsOwnColours) {
+    ASSERT_TRUE(booted);
+    Open();
+    for (int id = 0; id < TalentCtrl::kTalentCount; ++id) {
+        EDowerItem& cell = *panel().items[static_cast<size_t>(id)];
+        const eng::Transform* icon = cell.transform().Find("Icon");
+        ASSERT_NE(icon, nullptr) << "cell " << id;
+        const auto* picture = icon->gameObject().GetComponent<eng::Image>();
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->sprite(), "Goods/" + TalentCtrl::TalentIcon(id));
+        // A dark tint would leave the cell a blank square.
+        EXPECT_EQ(picture->color(), eng::Color(1.f, 1.f, 1.f, 1.f)) << "cell " << id;
+        EXPECT_TRUE(icon->gameObject().activeInHierarchy());
+        // The level stays readable below the picture.
+        std::array<eng::Vector2, 4> a, b;
+        ASSERT_TRUE(eng::RectTransform::Of(icon->gameObject()).GetCanvasCorners(a));
+        ASSERT_TRUE(eng::RectTransform::Of(cell.textLv->gameObject()).GetCanvasCorners(b));
+        EXPECT_GT(a[0].y, b[0].y + 40.f) << "cell " << id;
+    }
 }
