@@ -4,10 +4,14 @@
 #include "core/ui/UIMgr.h"
 #include "engine/scene/GameObject.h"
 
+// Moves `panel` to just after `under` when it comes before it on the same parent.
+inline void RaiseOver(eng::GameObject& panel, const eng::GameObject* under) {
+    if (!under || under->transform().parent() != panel.transform().parent()) return;
+    const int at = under->transform().GetSiblingIndex();
+    if (panel.transform().GetSiblingIndex() < at) panel.transform().SetSiblingIndex(at);
+}
+
 inline void RaiseOverMainMenu(eng::GameObject& panel) {
     UIMgr* ui = UIMgr::Instance();
-    eng::GameObject* menu = ui ? ui->ui.panel_uimain.get() : nullptr;
-    if (!menu || menu->transform().parent() != panel.transform().parent()) return;
-    const int at = menu->transform().GetSiblingIndex();
-    if (panel.transform().GetSiblingIndex() < at) panel.transform().SetSiblingIndex(at);
+    RaiseOver(panel, ui ? ui->ui.panel_uimain.get() : nullptr);
 }

@@ -132,6 +132,9 @@ void UIHeroSkin::Show(const RoleConfig& hero) {
     // 2.
     gameObject().SetActive(true);
     RaiseOverMainMenu(gameObject());
+    // Opened from the hero panel, it comes over that panel too.
+    if (UIMgr* ui = UIMgr::Instance(); ui && UIObject::IsShown(ui->ui.panel_uihero))
+        RaiseOver(gameObject(), ui->ui.panel_uihero.get());
     ShowPage(objSkin.get(), true);
     ShowPage(objBar.get(), false);
     ShowPage(objFootprint.get(), false);

@@ -189,3 +189,18 @@ TEST_F(UIHeroSkinTest, ARecordSavedMidPreviewLoadsWithOwnedChoicesOnly) {
     EXPECT_EQ(data().RoleSkinGet(0), 0);
     EXPECT_EQ(data().RoleSkinGet(1), 100);
 }
+
+TEST_F(UIHeroSkinTest, OpenedFromTheHeroPanelItComesOverItAndTakesTheTaps) {
+    ASSERT_TRUE(booted);
+    panels().panel_uihero->SetActive(true);
+    h.Step();
+    ASSERT_TRUE(Tap(UIHero::Instance()->btSkin));
+    h.Step();
+    ASSERT_TRUE(panels().panel_uihero_skin->activeSelf());
+    EXPECT_GT(panels().panel_uihero_skin->transform().GetSiblingIndex(),
+              panels().panel_uihero->transform().GetSiblingIndex());
+    // Its back button is topmost and leads back to the hero panel.
+    ASSERT_TRUE(Tap(panel().btBack));
+    EXPECT_FALSE(panels().panel_uihero_skin->activeSelf());
+    EXPECT_TRUE(panels().panel_uihero->activeSelf());
+}
