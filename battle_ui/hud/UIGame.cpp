@@ -67,10 +67,11 @@ void UIGame::Build() {
     textCoin = Label(*Rect(coinBox->transform(), "textCoin", {200.f, 70.f}, {30.f, 0.f}), 46,
                      eng::TextAnchor::MiddleLeft, kWhite, "0");
 
-    // The pause area, top left.
+    // The pause area, top left, and the pause button over it: the button is no child of the
+    // area, which ranked play hides, since ranked play opens its own pause panel with it.
     eng::GameObject* pauseArea = Rect(root, "objPause", {140.f, 140.f}, {90.f, -170.f}, kTopLeft);
     objPause = pauseArea;
-    eng::GameObject* pause = Rect(pauseArea->transform(), "btPause", {120.f, 120.f});
+    eng::GameObject* pause = Rect(root, "btPause", {120.f, 120.f}, {90.f, -170.f}, kTopLeft);
     Picture(*pause, {0.f, 0.f, 0.f, 0.45f}, true);
     Label(*Fill(pause->transform(), "Label"), 56, eng::TextAnchor::MiddleCenter, kWhite, "II");
     btPause = pause;

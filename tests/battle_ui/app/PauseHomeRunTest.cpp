@@ -44,7 +44,7 @@ TEST_F(PauseHomeRunTest, PauseThenHomeLandsOnTheMainMenu) {
     hero().set_coin(120);
     const int coinsBefore = data().coin();
 
-    ASSERT_TRUE(h.Click("Global/Canvas/Panel_UIGame/objPause/btPause"));
+    ASSERT_TRUE(h.Click("Global/Canvas/Panel_UIGame/btPause"));
     EXPECT_TRUE(UIObject::IsShown(panels().panel_uipause));
     EXPECT_EQ(eng::Time::timeScale(), 0.f);
     h.RunFor(0.5f);
@@ -65,7 +65,7 @@ TEST_F(PauseHomeRunTest, APickThatOpensDuringTheReturnLeavesTheGameRunningInTheM
     hero().set_exp(60);  // a full bar: the level-up comes 1.33 s later, its pick 0.7 s after that
     for (int i = 0; i < 200 && !UIGame::Instance()->IsInvoking("ShowUpgradeUI"); ++i) h.Step();
     ASSERT_TRUE(UIGame::Instance()->IsInvoking("ShowUpgradeUI"));
-    ASSERT_TRUE(h.Click("Global/Canvas/Panel_UIGame/objPause/btPause"));
+    ASSERT_TRUE(h.Click("Global/Canvas/Panel_UIGame/btPause"));
     h.Step();
     ASSERT_TRUE(h.Click("Global/Canvas/Panel_UIPause/Box/btHome"));
     h.RunFor(2.f);

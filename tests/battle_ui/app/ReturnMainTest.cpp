@@ -190,7 +190,7 @@ TEST_F(ReturnMainTest, HomeFromThePauseWithAPickPendingLandsInTheMenuWithTheGame
     const int coinsBefore = data().coin();
     hero().set_exp(60);
     RunUntilLevelUp();  // the pick is planned 0.7 s of game time later
-    EXPECT_TRUE(h.Click("Global/Canvas/Panel_UIGame/objPause/btPause"));
+    EXPECT_TRUE(h.Click("Global/Canvas/Panel_UIGame/btPause"));
     EXPECT_EQ(eng::Time::timeScale(), 0.f);
     h.Step();
     EXPECT_TRUE(h.Click("Global/Canvas/Panel_UIPause/Box/btHome"));

@@ -238,7 +238,7 @@ TEST_F(UIGameTest, PauseOpensTheRunKindsPanelAndNothingInTheSettlement) {
     game().inTheSettlement = false;
     h.Step();
     // The pause button itself, as a finger presses it.
-    EXPECT_TRUE(h.Click("Global/Canvas/Panel_UIGame/objPause/btPause"));
+    EXPECT_TRUE(h.Click("Global/Canvas/Panel_UIGame/btPause"));
     EXPECT_TRUE(UIObject::IsShown(panels().panel_uipause));
 }
 

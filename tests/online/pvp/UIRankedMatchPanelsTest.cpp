@@ -6,6 +6,7 @@
 #include "core/config/ConfigLoadMgr.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/UIMgr.h"
+#include "battle_ui/hud/UIGame.h"
 #include "engine/ui/Text.h"
 #include "online/UIRevive_Pvp.h"
 #include "online/pvp/EPvpItem.h"
@@ -56,6 +57,18 @@ TEST_F(UIPausePvpTest, TheBoardIsRankedOncePerShowingAndTimeGoesOn) {
     EXPECT_FALSE(UIObject::IsShown(panels().panel_uipause_pvp));
     panels().panel_uipause_pvp->SetActive(true);
     EXPECT_EQ(pause().items[0]->textScore->text(), "90");
+}
+
+TEST_F(UIPausePvpTest, TheHudsPauseButtonIsThereInAMatchAndOpensThePanel) {
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(Start());
+    StopOpponents();
+    EXPECT_FALSE(UIGame::Instance()->objPause->activeInHierarchy());
+    ASSERT_TRUE(h.Click("Global/Canvas/Panel_UIGame/btPause"));
+    EXPECT_TRUE(UIObject::IsShown(panels().panel_uipause_pvp));
+    EXPECT_FALSE(UIObject::IsShown(panels().panel_uipause));
+    ASSERT_TRUE(h.Click(std::string(kPause) + "btContinue"));
+    EXPECT_FALSE(UIObject::IsShown(panels().panel_uipause_pvp));
 }
 
 TEST_F(UIPausePvpTest, PracticeHomeReturnsAtOnceWithoutAStarChange) {
