@@ -93,8 +93,10 @@ TEST_F(PvpMgrTest, TheUploadIsTheLeaderboardRowTheServerKeeps) {
     EXPECT_EQ(ranks[0].star, 5);
     EXPECT_EQ(ranks[0].combat, combat);
 
-    // The next change replaces the row.
+    // Each later change replaces the row (each upload is answered before the next change, as
+    // matches are; two in flight at once may reach the server in either order).
     ASSERT_TRUE(ladder().RemoveStar());
+    ASSERT_TRUE(Settle());
     ASSERT_TRUE(ladder().RemoveStar());
     ASSERT_TRUE(Settle());
     ASSERT_EQ(server.store().Ranks().size(), 1u);
