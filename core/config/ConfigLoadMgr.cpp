@@ -50,14 +50,6 @@ bool ConfigLoadMgr::IsRow(const pugi::xml_node& node, const char* tableName) {
     return node.type() == pugi::node_element && std::strcmp(node.name(), tableName) == 0;
 }
 
-namespace {
-// strcmp(a, b) == 0 for the short names of attributes, inline.
-bool SameName(const char* a, const char* b) {
-    while (*a && *a == *b) ++a, ++b;
-    return *a == *b;
-}
-}  // namespace
-
 void ConfigLoadMgr::GatherAttributes(const pugi::xml_node& row, const std::vector<const char*>& names,
                                      std::vector<const char*>& values) {
     std::fill(values.begin(), values.end(), nullptr);
@@ -69,7 +61,7 @@ void ConfigLoadMgr::GatherAttributes(const pugi::xml_node& row, const std::vecto
         const char* name = a.name();
         for (size_t k = 0; k < n; ++k) {
             const size_t i = next + k < n ? next + k : next + k - n;
-            if (!SameName(names[i], name)) continue;
+            if (std::strcmp(names[i], name) != 0) continue;
             if (!values[i]) values[i] = a.value();
             next = i + 1 < n ? i + 1 : 0;
             break;

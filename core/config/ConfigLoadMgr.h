@@ -129,7 +129,8 @@ eng::Result<std::vector<T>> ConfigLoadMgr::Load() {
         if (!IsRow(node, T::kTableName)) continue;
         ++index;
         GatherAttributes(node, names, values);
-        T row;
+        // Built where it will stay; a bad row is taken off again.
+        T& row = rows.emplace_back();
         std::string error;
         size_t field = 0;
         const bool ok = T::Fields([&]<class V>(const char* attr, V T::*member) {
@@ -137,8 +138,10 @@ eng::Result<std::vector<T>> ConfigLoadMgr::Load() {
             error = "row " + std::to_string(index) + ": " + error;
             return false;
         });
-        if (ok) rows.push_back(std::move(row));
-        else LogBadRow(T::kTableName, error);
+        if (!ok) {
+            rows.pop_back();
+            LogBadRow(T::kTableName, error);
+        }
     }
     return rows;
 }
@@ -149,8 +152,9 @@ eng::Result<bool> ConfigTable<Row>::LoadData() {
     Clear();
     if (!rows) return eng::Result<bool>::Fail(rows.error());
     list = std::move(rows).value();
+    // Ids mostly stand in ascending order, so each goes in at the end without a search.
     for (const Row& row : list) {
-        if (!dict.emplace(row.id, &row).second) {
+        if (dict.emplace_hint(dict.end(), row.id, &row)->second != &row) {
             std::string id;
             if constexpr (std::is_same_v<Key, std::string>) id = "\"" + row.id + "\"";
             else id = std::to_string(row.id);
