@@ -118,6 +118,7 @@ private:
     int routineCount_ = 0;       // routines alive for this component
     RoutineEntry* firstRoutine_ = nullptr;  // its live routines, in order of starting (RoutineRunner)
     int invokeCount_ = 0;        // delayed calls pending for this component
+    uint32_t firstInvoke_ = UINT32_MAX;  // first of them (InvokeScheduler slot), linked through the slots
     size_t engineIndex_ = 0;
     uint8_t hooks_ = kAllHooks;   // set by AddComponent from the type; unknown types get every hook
     size_t updateIndex_ = 0;      // place in the engine's Update list
