@@ -84,10 +84,14 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
-    // The per-frame hooks a component's type overrides; the frame loop visits only those.
-    enum Hook : uint8_t { kUpdateHook = 1, kLateUpdateHook = 2, kAllHooks = 3 };
+    // The per-frame hooks a component's type overrides; the frame loop visits only those, and
+    // contacts go only to components whose type handles that sort of contact.
+    enum Hook : uint8_t {
+        kUpdateHook = 1, kLateUpdateHook = 2, kTriggerHook = 4, kCollisionHook = 8, kAllHooks = 15
+    };
     template <class T>
     static constexpr uint8_t HooksOf();
+    uint8_t hooks() const { return hooks_; }
 
 protected:
     // A copy keeps the settings and gets a fresh identity (used when cloning objects).
@@ -118,6 +122,7 @@ private:
     int routineCount_ = 0;       // routines alive for this component
     RoutineEntry* firstRoutine_ = nullptr;  // its live routines, in order of starting (RoutineRunner)
     int invokeCount_ = 0;        // delayed calls pending for this component
+    uint32_t firstInvoke_ = UINT32_MAX;  // first of them (InvokeScheduler slot), linked through the slots
     size_t engineIndex_ = 0;
     uint8_t hooks_ = kAllHooks;   // set by AddComponent from the type; unknown types get every hook
     size_t updateIndex_ = 0;      // place in the engine's Update list
@@ -150,6 +155,24 @@ constexpr uint8_t Component::HooksOf() {
         if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
     } else {
         hooks |= kLateUpdateHook;
+    }
+    using TriggerFn = void (Component::*)(Collider&);
+    using CollisionFn = void (Component::*)(const Collision&);
+    if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
+                      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn> ||
+                      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>)
+            hooks |= kTriggerHook;
+    } else {
+        hooks |= kTriggerHook;
+    }
+    if constexpr (requires { &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit; }) {
+        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionFn> ||
+                      !std::is_same_v<decltype(&T::OnCollisionStay), CollisionFn> ||
+                      !std::is_same_v<decltype(&T::OnCollisionExit), CollisionFn>)
+            hooks |= kCollisionHook;
+    } else {
+        hooks |= kCollisionHook;
     }
     return hooks;
 }

@@ -90,7 +90,10 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const { BeginWait(h, RoutineWait::Kind::NextFrame); }
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { BeginWait(h, RoutineWait::Kind::EndOfFrame); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
+    BeginWait(h, RoutineWait::Kind::EndOfFrame);
+    Runner().NoteEndOfFrameWait();
+}
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
     BeginWait(h, RoutineWait::Kind::Until);
@@ -245,11 +248,18 @@ void RoutineRunner::StopAll(const Component& owner) {
 }
 
 void RoutineRunner::Tick(bool endOfFrame) {
+    // The end-of-frame pass is skipped when no routine can be waiting for it. The count is
+    // rebuilt by the pass: waits begun during it, and waits it found and left for later.
+    if (endOfFrame) {
+        if (endOfFrameWaits_ == 0) return;
+        endOfFrameWaits_ = 0;
+    }
     inEndPhase_ = endOfFrame;
     const size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {
         RoutineEntry* e = entries_[i].get();
         if (e->dead || e->stopped || e->running) continue;
+        if (endOfFrame && e->handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame) continue;
         bool ready;
         try {
             ready = Ready(*e, endOfFrame);
@@ -258,7 +268,10 @@ void RoutineRunner::Tick(bool endOfFrame) {
             StopEntry(e);
             continue;
         }
-        if (ready) Resume(e);
+        if (ready)
+            Resume(e);
+        else if (endOfFrame)
+            ++endOfFrameWaits_;
     }
     inEndPhase_ = false;
 }
@@ -282,79 +295,97 @@ bool InvokeScheduler::Schedule(Component& owner, std::string_view method, float 
         Log::Error("Trying to invoke method ", owner.name(), ".", method, " which is not registered");
         return false;
     }
-    entries_.push_back(Entry{&owner, idx, time_.time + std::max(0.f, delay), period, nextSeq_++, false});
+    uint32_t slot;
+    if (free_.empty()) {
+        slot = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        slot = free_.back();
+        free_.pop_back();
+    }
+    slots_[slot] = Entry{&owner, idx, time_.time + std::max(0.f, delay), period, nextSeq_++,
+                         kNoEntry, owner.firstInvoke_, false, true};
+    if (owner.firstInvoke_ != kNoEntry) slots_[owner.firstInvoke_].prev = slot;
+    owner.firstInvoke_ = slot;
     ++owner.invokeCount_;
     return true;
 }
 
-// The owner's pending calls are counted, so each walk ends at the owner's last one.
+// Takes the call out of its owner's pending list; the slot stays until the end of Tick so a
+// call planned while firing never lands in a slot that is still queued to fire.
+void InvokeScheduler::Drop(uint32_t slot) {
+    Entry& e = slots_[slot];
+    e.cancelled = true;
+    if (e.prev != kNoEntry)
+        slots_[e.prev].next = e.next;
+    else
+        e.owner->firstInvoke_ = e.next;
+    if (e.next != kNoEntry) slots_[e.next].prev = e.prev;
+    e.prev = e.next = kNoEntry;
+    --e.owner->invokeCount_;
+}
+
 void InvokeScheduler::Cancel(const Component& owner, std::string_view method) {
-    int left = owner.invokeCount_;
-    if (left == 0) return;
+    if (owner.invokeCount_ == 0) return;
     const int idx = owner.FindInvoke(method);
-    for (size_t i = 0; i < entries_.size() && left > 0; ++i) {
-        Entry& e = entries_[i];
-        if (e.owner != &owner || e.cancelled) continue;
-        --left;
-        if (e.method != idx) continue;
-        e.cancelled = true;
-        --e.owner->invokeCount_;
+    for (uint32_t s = owner.firstInvoke_; s != kNoEntry;) {
+        const uint32_t next = slots_[s].next;
+        if (slots_[s].method == idx) Drop(s);
+        s = next;
     }
 }
 
 void InvokeScheduler::CancelAll(const Component& owner) {
-    if (owner.invokeCount_ == 0) return;
-    for (size_t i = 0; i < entries_.size() && owner.invokeCount_ > 0; ++i) {
-        Entry& e = entries_[i];
-        if (e.owner == &owner && !e.cancelled) {
-            e.cancelled = true;
-            --e.owner->invokeCount_;
-        }
-    }
+    while (owner.firstInvoke_ != kNoEntry) Drop(owner.firstInvoke_);
 }
 
 bool InvokeScheduler::IsPending(const Component& owner, std::string_view method) const {
-    int left = owner.invokeCount_;
-    if (left == 0) return false;
+    if (owner.invokeCount_ == 0) return false;
     const int idx = owner.FindInvoke(method);
-    for (size_t i = 0; i < entries_.size() && left > 0; ++i) {
-        const Entry& e = entries_[i];
-        if (e.owner != &owner || e.cancelled) continue;
-        if (e.method == idx) return true;
-        --left;
-    }
+    for (uint32_t s = owner.firstInvoke_; s != kNoEntry; s = slots_[s].next)
+        if (slots_[s].method == idx) return true;
     return false;
+}
+
+// Called once every component is gone, so no owner is left to unlink.
+void InvokeScheduler::Clear() {
+    slots_.clear();
+    free_.clear();
 }
 
 void InvokeScheduler::Tick() {
     const uint64_t seqLimit = nextSeq_;
     due_.clear();
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        const Entry& e = entries_[i];
-        if (!e.cancelled && e.seq < seqLimit && time_.time + kTimeEpsilon >= e.due) due_.push_back(i);
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        const Entry& e = slots_[i];
+        if (e.used && !e.cancelled && e.seq < seqLimit && time_.time + kTimeEpsilon >= e.due) due_.push_back(i);
     }
     if (!due_.empty()) {
-        std::sort(due_.begin(), due_.end(), [this](size_t a, size_t b) {
-            const Entry& x = entries_[a];
-            const Entry& y = entries_[b];
+        std::sort(due_.begin(), due_.end(), [this](uint32_t a, uint32_t b) {
+            const Entry& x = slots_[a];
+            const Entry& y = slots_[b];
             return x.due != y.due ? x.due < y.due : x.seq < y.seq;
         });
-        for (size_t i : due_) {
-            // Entries appended while firing leave earlier indices in place.
-            Entry& e = entries_[i];
+        for (uint32_t i : due_) {
+            // Calls planned while firing take free slots only, never one queued here.
+            Entry& e = slots_[i];
             if (e.cancelled) continue;
             Component* owner = e.owner;
             const int method = e.method;
-            if (e.period >= 0.0) {
+            if (e.period >= 0.0)
                 e.due += e.period > 0.0 ? e.period : Time::kFixedStep;
-            } else {
-                e.cancelled = true;
-                --owner->invokeCount_;
-            }
+            else
+                Drop(i);
             owner->invokables_[static_cast<size_t>(method)]->fn();
         }
     }
-    std::erase_if(entries_, [](const Entry& e) { return e.cancelled; });
+    for (uint32_t i = 0; i < slots_.size(); ++i) {
+        Entry& e = slots_[i];
+        if (e.used && e.cancelled) {
+            e.used = false;
+            free_.push_back(i);
+        }
+    }
 }
 
 }  // namespace eng

@@ -44,6 +44,8 @@ public:
 
     const TimeState& time() const { return time_; }
     bool inEndPhase() const { return inEndPhase_; }
+    // A routine began waiting for the end of the frame.
+    void NoteEndOfFrameWait() { ++endOfFrameWaits_; }
     size_t liveCount() const;
 
 private:
@@ -58,6 +60,7 @@ private:
     std::vector<std::unique_ptr<RoutineEntry>> spare_;    // compacted entries, reused by Create
     uint64_t nextId_ = 1;
     bool inEndPhase_ = false;
+    size_t endOfFrameWaits_ = 0;  // at least the routines waiting for the end of the frame
 };
 
 class InvokeScheduler {
@@ -71,7 +74,9 @@ public:
     bool IsPending(const Component& owner, std::string_view method) const;
     // Fires every call that is due, earliest first; calls planned while firing wait for the next frame.
     void Tick();
-    void Clear() { entries_.clear(); }
+    void Clear();
+
+    static constexpr uint32_t kNoEntry = UINT32_MAX;
 
 private:
     struct Entry {
@@ -80,11 +85,17 @@ private:
         double due;
         double period;   // < 0: once
         uint64_t seq;
-        bool cancelled;
+        uint32_t prev;   // the owner's other pending calls (slot indices)
+        uint32_t next;
+        bool cancelled;  // no longer pending; the slot is freed at the end of the next Tick
+        bool used;       // false: the slot is on the free list
     };
+    void Drop(uint32_t slot);
+
     const TimeState& time_;
-    std::vector<Entry> entries_;
-    std::vector<size_t> due_;  // reused every frame
+    std::vector<Entry> slots_;
+    std::vector<uint32_t> free_;
+    std::vector<uint32_t> due_;  // reused every frame
     uint64_t nextSeq_ = 1;
 };
 

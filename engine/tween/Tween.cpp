@@ -130,7 +130,15 @@ Tween Tween::Value(const Vector4& from, const Vector4& to, float d, std::functio
     return Service().Handle(r);
 }
 
-Tween Tween::Path(Transform& t, std::vector<Vector3> points, float d, PathType type) {
+Tween Tween::Path(Transform& t, const std::vector<Vector3>& points, float d, PathType type) {
+    return MakePath(t, points, d, type);
+}
+
+Tween Tween::Path(Transform& t, std::initializer_list<Vector3> points, float d, PathType type) {
+    return MakePath(t, std::span<const Vector3>(points.begin(), points.size()), d, type);
+}
+
+Tween Tween::MakePath(Transform& t, std::span<const Vector3> points, float d, PathType type) {
     if (points.empty()) {
         Log::Error("A path tween on '", t.gameObject().name(), "' needs at least one point");
         return {};

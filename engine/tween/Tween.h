@@ -20,6 +20,8 @@
 // in the frame the tween is made (before it starts).
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/scene/Math.h"
@@ -96,7 +98,10 @@ public:
 
     // World position along a path from where the target is when the tween starts through every
     // point in order. An empty path is refused with an error (the handle is inactive).
-    static Tween Path(Transform& target, std::vector<Vector3> points, float duration,
+    static Tween Path(Transform& target, const std::vector<Vector3>& points, float duration,
+                      PathType type = PathType::Linear);
+    // The same from a braced list of points, copied straight into the tween's own buffer.
+    static Tween Path(Transform& target, std::initializer_list<Vector3> points, float duration,
                       PathType type = PathType::Linear);
 
     // Kills every tween on the target (for an object: its tweens and those of its transform);
@@ -134,6 +139,8 @@ public:
     bool IsActive() const;
 
 private:
+    static Tween MakePath(Transform& target, std::span<const Vector3> points, float duration, PathType type);
+
     friend class TweenService;
     Tween(uint32_t service, uint32_t index, uint32_t generation)
         : service_(service), index_(index), generation_(generation) {}

@@ -20,6 +20,18 @@ struct Caller : Component {
     }
 };
 
+// Cancels another component's call and plans a fresh one from inside its own call.
+struct Cutter : Component {
+    Caller* victim = nullptr;
+    std::vector<int64_t> fired;
+    void Awake() override { RegisterInvoke("Cut", &Cutter::Cut); }
+    void Cut() {
+        fired.push_back(Time::frameCount());
+        victim->CancelInvoke("Fire");
+        victim->Invoke("Fire", 0.f);
+    }
+};
+
 class InvokeTest : public test::EngineTest {
 protected:
     Caller* c = GameObject::Create("caller")->AddComponent<Caller>();
@@ -85,4 +97,31 @@ TEST_F(InvokeTest, ScaledTimeOnlyAndUnknownNamesAreReported) {
     c->Invoke("Missing", 0.f);
     EXPECT_FALSE(c->IsInvoking("Missing"));
     EXPECT_TRUE(log.Contains("Missing"));
+}
+
+TEST_F(InvokeTest, CallsCancelledOrPlannedWhileFiringKeepToTheirFrameAndOwner) {
+    // Spent calls leave room that later calls reuse.
+    for (int i = 0; i < 4; ++i) c->Invoke("Replan", 0.f);
+    c->CancelInvoke("Replan");
+    Step();
+    Caller* bystander = GameObject::Create("bystander")->AddComponent<Caller>();
+    auto* cutter = GameObject::Create("cutter")->AddComponent<Cutter>();
+    cutter->victim = c;
+    cutter->Invoke("Cut", 0.05f);
+    c->Invoke("Fire", 0.05f);
+    bystander->Invoke("Fire", 0.05f);
+    bystander->Invoke("Replan", 0.1f);
+    Step(3);
+    // The cut call was due in the same frame and does not fire; the one planned instead waits a frame.
+    EXPECT_EQ(cutter->fired, (std::vector<int64_t>{4}));
+    EXPECT_TRUE(c->fired.empty());
+    EXPECT_TRUE(c->IsInvoking("Fire"));
+    EXPECT_EQ(bystander->fired, (std::vector<int64_t>{4}));
+    EXPECT_TRUE(bystander->IsInvoking("Replan"));
+    Step();
+    EXPECT_EQ(c->fired, (std::vector<int64_t>{5}));
+    EXPECT_FALSE(c->IsInvoking());
+    bystander->CancelInvoke();
+    Step(10);
+    EXPECT_EQ(bystander->fired, (std::vector<int64_t>{4}));
 }

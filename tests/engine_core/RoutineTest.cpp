@@ -62,6 +62,12 @@ struct Runner : Component {
         co_await WaitForEndOfFrame{};
         order.push_back(2);
     }
+    Routine EndOfFrames(int n) {
+        for (int i = 0; i < n; ++i) {
+            co_await WaitForEndOfFrame{};
+            Mark();
+        }
+    }
     void LateUpdate() override { order.push_back(1); }
     // Stops every routine of its component, itself included: it runs on to its next wait.
     Routine StopsAll() {
@@ -144,6 +150,19 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterLateUpdate) {
     r->StartCoroutine(r->EndOfFrame());
     Step();
     EXPECT_EQ(r->order, (std::vector<int>{1, 2}));
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitsAfterIdleFramesAndFromTheEndPhaseItself) {
+    Step(3);  // frames with no routine waiting for their end
+    r->StartCoroutine(r->EndOfFrames(3));
+    Step();
+    // A wait begun at the end of a frame is for the end of the next one.
+    EXPECT_EQ(r->marks, (std::vector<int64_t>{4}));
+    Step(4);
+    EXPECT_EQ(r->marks, (std::vector<int64_t>{4, 5, 6}));
+    r->StartCoroutine(r->EndOfFrames(1));
+    Step();
+    EXPECT_EQ(r->marks, (std::vector<int64_t>{4, 5, 6, 9}));
 }
 
 TEST_F(RoutineTest, DeactivationAndDestructionStopRoutines) {

@@ -9,6 +9,20 @@ using namespace ptest;
 
 namespace {
 class ContactTest : public test::EngineTest {};
+
+// Contacts reach only the components whose type handles them, inherited handlers included.
+struct TriggerOnly : Component {
+    void OnTriggerStay(Collider&) override {}
+};
+struct CollisionOnly : Component {
+    void OnCollisionExit(const Collision&) override {}
+};
+struct InheritsTrigger : TriggerOnly {};
+constexpr uint8_t kContactHooks = Component::kTriggerHook | Component::kCollisionHook;
+static_assert((Component::HooksOf<TriggerOnly>() & kContactHooks) == Component::kTriggerHook);
+static_assert((Component::HooksOf<CollisionOnly>() & kContactHooks) == Component::kCollisionHook);
+static_assert((Component::HooksOf<InheritsTrigger>() & kContactHooks) == Component::kTriggerHook);
+static_assert((Component::HooksOf<Component>() & kContactHooks) == 0);
 }  // namespace
 
 TEST_F(ContactTest, PassThroughCountsEnterStayExitOnBothSides) {

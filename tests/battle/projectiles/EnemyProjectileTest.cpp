@@ -33,6 +33,34 @@ protected:
     }
 };
 
+TEST_F(EnemyProjectileTest, AClonePassedOnAgainStartsFromTheShootersRecordAndHeldOnesAreNeverShared) {
+    auto own = std::make_shared<MovementDat>();
+    own->delay = 1.f;
+    own->hitEffect = "an effect name longer than a short string";
+    auto first = own->Clone();
+    first->delay = 0.f;  // spent in flight
+    first->bounces = 5;
+    first->hitAudio.clear();
+    auto held = own->Clone();
+    EXPECT_NE(held.get(), first.get());
+    first.reset();
+    own->speed = 3.f;
+    for (int round = 0; round < 2; ++round) {
+        auto again = own->Clone();
+        EXPECT_NE(again.get(), held.get());
+        EXPECT_FLOAT_EQ(again->delay, 1.f);
+        EXPECT_EQ(again->bounces, 0);
+        EXPECT_FLOAT_EQ(again->speed, 3.f);
+        EXPECT_EQ(again->hitEffect, own->hitEffect);
+        EXPECT_EQ(again->hitAudio, own->hitAudio);
+        again->speed = 9.f;
+    }
+    EXPECT_FLOAT_EQ(own->speed, 3.f);
+    EXPECT_FLOAT_EQ(held->speed, 7.5f);
+    own.reset();  // copies in flight outlive the shooter's record
+    EXPECT_FLOAT_EQ(held->delay, 1.f);
+}
+
 TEST_F(EnemyProjectileTest, ASharedRecordSpendsOneDelayAndOneBounceBudgetAcrossItsProjectiles) {
     ASSERT_TRUE(booted);
     auto shared = std::make_shared<MovementDat>();
