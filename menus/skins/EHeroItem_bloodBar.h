@@ -1,29 +1,23 @@
 #pragma once
 // A blood-bar row of the cosmetics panel: owned by its bit of bloodBarState, selected while
 // bloodBarID is its id; unlocking also selects it. Set switches on and selects the selected row;
-// a tap selects the row unless it is the selected one.
+// a tap selects the row unless it is the selected one. Icons: background and front.
 // Copies come from the template "UI/EHeroItem_bloodBar".
-#include "menus/skins/ECosmeticItem.h"
+#include <string>
+#include <utility>
+
+#include "menus/skins/ECosmeticConfigItem.h"
 
 struct BloodBarConfig;
 
-class EHeroItem_bloodBar : public ECosmeticItem {
+class EHeroItem_bloodBar : public ECosmeticConfigItem<EHeroItem_bloodBar, BloodBarConfig> {
 public:
     static constexpr const char* kTemplate = "UI/EHeroItem_bloodBar";
+    static constexpr const char* kName = "EHeroItem_bloodBar";
 
-    eng::ObjectPtr<eng::Image> icon_bg, icon_fg;
-    const BloodBarConfig* config = nullptr;
-
-    void Set(eng::ToggleGroup* group, const BloodBarConfig& p_config, UIHeroSkin& panel);
-    void BtSelectCallback() override;
-    bool Owned() const override;
-    bool Selected() const override;
-
-    static void RegisterTemplate();
-
-protected:
-    int currency() const override;
-    int price() const override;
-    void Unlock() override;
-    void Select() override;
+    static bool Had(int id);
+    static bool Worn(int id);
+    static void UnlockId(int id);
+    static void SelectOn(UIHeroSkin& panel, const BloodBarConfig& row);
+    static std::pair<const std::string*, const std::string*> Icons(const BloodBarConfig& row);
 };

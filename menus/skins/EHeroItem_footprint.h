@@ -3,27 +3,21 @@
 // footprintID is its id; unlocking also selects it. Both icons show the row's icon. Set switches
 // on and selects the selected row; a tap selects the row unless it is the selected one.
 // Copies come from the template "UI/EHeroItem_footprint".
-#include "menus/skins/ECosmeticItem.h"
+#include <string>
+#include <utility>
+
+#include "menus/skins/ECosmeticConfigItem.h"
 
 struct FootprintConfig;
 
-class EHeroItem_footprint : public ECosmeticItem {
+class EHeroItem_footprint : public ECosmeticConfigItem<EHeroItem_footprint, FootprintConfig> {
 public:
     static constexpr const char* kTemplate = "UI/EHeroItem_footprint";
+    static constexpr const char* kName = "EHeroItem_footprint";
 
-    eng::ObjectPtr<eng::Image> icon_1, icon_2;
-    const FootprintConfig* config = nullptr;
-
-    void Set(eng::ToggleGroup* group, const FootprintConfig& p_config, UIHeroSkin& panel);
-    void BtSelectCallback() override;
-    bool Owned() const override;
-    bool Selected() const override;
-
-    static void RegisterTemplate();
-
-protected:
-    int currency() const override;
-    int price() const override;
-    void Unlock() override;
-    void Select() override;
+    static bool Had(int id);
+    static bool Worn(int id);
+    static void UnlockId(int id);
+    static void SelectOn(UIHeroSkin& panel, const FootprintConfig& row);
+    static std::pair<const std::string*, const std::string*> Icons(const FootprintConfig& row);
 };
