@@ -26,6 +26,7 @@
 #include "engine/time/Engine.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Joystick.h"
+#include "player/hero/AttackCycle.h"
 #include "player/hero/Person.h"
 #include "player/magic/MagicMgr.h"
 #include "player/pets/Partner.h"
@@ -344,44 +345,7 @@ void PersonController::UpdateStanding() {
         }
         _yuanCheng_attack = ranged;
     }
-    if (fireCD_back) {
-        if (_yuanCheng_attack) {
-            fireTimer += dt;
-            if (fireTimer >= fireCD_bt / attackSpeedScale) {
-                fireCD_back = false;
-                fireTimer = 0.f;
-            }
-            return;
-        }
-        fireCD_back = false;
-        fireTimer = 0.f;
-    }
-    if (!target) {
-        if (mPerson) mPerson->PlayAnimation(PersonAnimation::wait01);
-        return;
-    }
-    transform().LookAt(*target);
-    const eng::Vector3 e = transform().eulerAngles();
-    if (e.x != 0.f || e.z != 0.f) transform().set_eulerAngles({0.f, e.y, 0.f});
-
-    if (_yuanCheng_attack) {
-        fireTimer += dt;
-        if (fireTimer >= fireCD_ft / attackSpeedScale) {
-            fireTimer = 0.f;
-            fireCD_back = true;
-            if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("etfx_shoot_laser", 0.3f);
-            if (mPerson) mPerson->PlayAnimation(PersonAnimation::shoot01);
-            Shoot();
-        }
-        return;
-    }
-    if (fireTimer == 0.f) {  // a knife strike
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("fightbyknife");
-        if (mPerson)
-            mPerson->PlayAnimation(eng::Random::Range(0, 100) < 50 ? PersonAnimation::attack01 : PersonAnimation::attack02);
-    }
-    fireTimer += dt;
-    if (fireTimer > kKnifePeriod) fireTimer = 0.f;
+    attack_cycle::Step(*this, target, _yuanCheng_attack, dt);
 }
 
 void PersonController::WalkEffect() {

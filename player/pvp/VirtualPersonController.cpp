@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Time.h"
+#include "player/hero/AttackCycle.h"
 #include "player/hero/Person.h"
 #include "player/hero/PersonController.h"
 #include "player/hero/PvpVirtualPlayerDat.h"
@@ -362,44 +363,7 @@ void VirtualPersonController::UpdateAttack() {
     eng::Transform* target = other ? &other->transform() : nullptr;
     // Knife within 2, ranged beyond; the switch back to ranged starts no back cool-down.
     if (target) _yuanCheng_attack = eng::Vec3::Distance(transform().position(), target->position()) > kKnifeRange;
-    if (fireCD_back) {
-        if (_yuanCheng_attack) {
-            fireTimer += dt;
-            if (fireTimer >= fireCD_bt / attackSpeedScale) {
-                fireCD_back = false;
-                fireTimer = 0.f;
-            }
-            return;
-        }
-        fireCD_back = false;  // a pending back cool-down is dropped for the knife
-        fireTimer = 0.f;
-    }
-    if (!target) {
-        if (mPerson) mPerson->PlayAnimation(PersonAnimation::wait01);
-        return;
-    }
-    transform().LookAt(*target);
-    const eng::Vector3 e = transform().eulerAngles();
-    if (e.x != 0.f || e.z != 0.f) transform().set_eulerAngles({0.f, e.y, 0.f});
-
-    if (_yuanCheng_attack) {
-        fireTimer += dt;
-        if (fireTimer >= fireCD_ft / attackSpeedScale) {
-            fireTimer = 0.f;
-            fireCD_back = true;
-            if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("etfx_shoot_laser", 0.3f);
-            if (mPerson) mPerson->PlayAnimation(PersonAnimation::shoot01);
-            Shoot();
-        }
-        return;
-    }
-    if (fireTimer == 0.f) {  // a knife strike
-        if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("fightbyknife");
-        if (mPerson)
-            mPerson->PlayAnimation(eng::Random::Range(0, 100) < 50 ? PersonAnimation::attack01 : PersonAnimation::attack02);
-    }
-    fireTimer += dt;
-    if (fireTimer > kKnifePeriod) fireTimer = 0.f;
+    attack_cycle::Step(*this, target, _yuanCheng_attack, dt);
 }
 
 // ---------------------------------------------------------------- god star, revive protection
