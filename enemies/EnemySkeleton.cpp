@@ -8,9 +8,14 @@
 #include "battle/bars/HpBarMgr.h"
 #include "battle/enemy/NavSearch.h"
 #include "battle/projectiles/BulletMovement.h"
+#include "battle/projectiles/EnemyAttack.h"
+#include "battle/projectiles/Enemy_Bullet01.h"
 #include "battle/projectiles/ShotPool.h"
+#include "core/audio/AudioMgr.h"
+#include "core/effects/EffectManager.h"
 #include "core/events/WaitForSecondsM.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Resources.h"
 #include "player/hero/PersonControllerBase.h"
 
@@ -96,4 +101,57 @@ eng::GameObject* KindSkeleton::FireHeld(std::string_view bullet, const eng::Vect
     eng::GameObject* shot = Spawn(bullet, position, rotation);
     if (shot) BulletMovement::Create(shot, dat);
     return shot;
+}
+
+eng::GameObject* KindSkeleton::MuzzleAt(const std::vector<eng::ObjectPtr<eng::GameObject>>& points, size_t index,
+                                        std::string_view kind) {
+    eng::GameObject* p = index < points.size() ? points[index].get() : nullptr;
+    if (!p)
+        eng::Log::Error(std::string(kind) + ": no launch point " + std::to_string(index) + " on the template");
+    return p;
+}
+
+void KindSkeleton::StopAndShoot(Enemy& e) {
+    if (e.ani) e.ani->Stop();
+    Play(e, "shoot");
+}
+
+void KindSkeleton::LinkAttack(eng::GameObject* obj, Enemy& e) {
+    if (obj)
+        if (auto* hurt = obj->GetComponent<EnemyAttack>()) hurt->Init(&e);
+}
+
+eng::GameObject* KindSkeleton::FixedShot(Enemy& e, std::string_view bullet, const eng::Vector3& at,
+                                         const eng::Vector3& euler) {
+    eng::GameObject* b = Spawn(bullet, at, eng::Quat::Euler(euler));
+    if (b) {
+        b->AddComponent<Enemy_Bullet01>();
+        LinkAttack(b, e);
+    }
+    return b;
+}
+
+void KindSkeleton::FillMissileRecord(MovementDat& dat, Enemy& e) {
+    FillRecord(dat, e, 1, 20.f, dat.hitEffect, dat.hitAudio);
+    dat.desEffect = "SpikyExplosionFire";
+    dat.desEffect2 = "BoomTrail_effect";
+    dat.desAudio = "etfx_explosion_bullet";
+}
+
+void KindSkeleton::MarkTarget(MovementDat& dat, const eng::Vector3& at, const eng::Vector3& target) {
+    dat.launchPoint = at;
+    dat.targetPoint = target;
+    PlayEffect("atkTarget_effect", target);
+}
+
+void KindSkeleton::PlayEffect(std::string_view name, const eng::Vector3& at) {
+    if (EffectManager* fx = EffectManager::Instance()) fx->Play(name, at);
+}
+
+void KindSkeleton::PlayEffect(std::string_view name, const eng::Vector3& at, const eng::Quaternion& rotation) {
+    if (EffectManager* fx = EffectManager::Instance()) fx->Play(name, at, rotation);
+}
+
+void KindSkeleton::PlaySound(std::string_view name) {
+    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(name);
 }

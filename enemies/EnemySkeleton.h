@@ -22,6 +22,7 @@
 // Contact: a trigger collider entering the enemy's own goes to Hit, unless the row says none.
 // Death: every override calls Enemy::Death first.
 #include <string_view>
+#include <vector>
 
 #include "battle/enemy/Enemy.h"
 #include "battle/projectiles/MovementDat.h"
@@ -114,6 +115,14 @@ struct KindSkeleton {
         e.staticEnemy = false;
         Play(e, clip);
     }
+    // The end of a kind that stays where it stopped: shooting off, staticEnemy kept, the clip.
+    // True when it acted (alive).
+    static bool AttackEndStatic(Enemy& e, bool& shooting, std::string_view clip) {
+        if (e.hp() <= 0) return false;
+        shooting = false;
+        Play(e, clip);
+        return true;
+    }
     template <class K>
     static void LookAtHero(K& k) {
         if (PersonControllerBase* hero = Hero(k)) k.LookTo(HeroPosition(*hero));
@@ -125,6 +134,50 @@ struct KindSkeleton {
     static float OpeningPause() { return eng::Random::Range(0.5f, 2.f); }
 
     // ---- shots ----
+    // The flash at a muzzle as it fires.
+    static constexpr const char* kMuzzleEffect = "PE_ConfettiDirectionalRainbow";
+    // A muzzle's position, angles and rotation, or the enemy's own when the template has no muzzle.
+    static eng::Vector3 PointOf(const eng::ObjectPtr<eng::GameObject>& point, const Enemy& e) {
+        return point ? point->transform().position() : e.transform().position();
+    }
+    static eng::Vector3 EulerOf(const eng::ObjectPtr<eng::GameObject>& point, const Enemy& e) {
+        return point ? point->transform().eulerAngles() : e.transform().eulerAngles();
+    }
+    static eng::Quaternion RotationOf(const eng::ObjectPtr<eng::GameObject>& point, const Enemy& e) {
+        return point ? point->transform().rotation() : e.transform().rotation();
+    }
+    static eng::Vector3 Turned(eng::Vector3 euler, float yaw) {
+        euler.y += yaw;
+        return euler;
+    }
+    // The muzzle at `index`, or null (logged with the kind's name) when the template has none there.
+    static eng::GameObject* MuzzleAt(const std::vector<eng::ObjectPtr<eng::GameObject>>& points, size_t index,
+                                     std::string_view kind);
+    // One shot per muzzle there is: the muzzle's flash, then `shots(position, eulerAngles)`.
+    template <class Shots>
+    static void MuzzleVolley(const std::vector<eng::ObjectPtr<eng::GameObject>>& points, Shots&& shots) {
+        for (const auto& p : points) {
+            if (!p) continue;
+            const eng::Vector3 at = p->transform().position();
+            PlayEffect(kMuzzleEffect, at, p->transform().rotation());
+            shots(at, p->transform().eulerAngles());
+        }
+    }
+    // The shoot clip from its start.
+    static void StopAndShoot(Enemy& e);
+    // The damage of a template's EnemyAttack follows the enemy that made the object; nothing for none.
+    static void LinkAttack(eng::GameObject* obj, Enemy& e);
+    // A straight shot that carries no record: `bullet` with an Enemy_Bullet01 at its default speed.
+    static eng::GameObject* FixedShot(Enemy& e, std::string_view bullet, const eng::Vector3& at,
+                                      const eng::Vector3& euler);
+    // The missile record: an arc at speed 20 that ends with two effects and a sound.
+    static void FillMissileRecord(MovementDat& dat, Enemy& e);
+    // An arc's ends in the record, from `at` to `target`, and the target marked on the ground.
+    static void MarkTarget(MovementDat& dat, const eng::Vector3& at, const eng::Vector3& target);
+    // Effects and sounds; nothing without their managers.
+    static void PlayEffect(std::string_view name, const eng::Vector3& at);
+    static void PlayEffect(std::string_view name, const eng::Vector3& at, const eng::Quaternion& rotation);
+    static void PlaySound(std::string_view name);
     // A new copy of the template at a point with a rotation, or null (logged) when it is missing.
     static eng::GameObject* Spawn(std::string_view templatePath, const eng::Vector3& position,
                                   const eng::Quaternion& rotation);

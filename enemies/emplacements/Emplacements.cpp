@@ -23,48 +23,6 @@ namespace {
 using K = KindSkeleton;
 using W = WaitForSecondsM;
 
-void PlayEffect(std::string_view name, const eng::Vector3& at) {
-    if (EffectManager* fx = EffectManager::Instance()) fx->Play(name, at);
-}
-
-eng::Vector3 PointOf(const eng::ObjectPtr<eng::GameObject>& point, const Enemy& e) {
-    return point ? point->transform().position() : e.transform().position();
-}
-
-eng::Vector3 Turned(eng::Vector3 euler, float yaw) {
-    euler.y += yaw;
-    return euler;
-}
-
-// The damage of a template's EnemyAttack follows the enemy that made the object.
-void LinkAttack(eng::GameObject* obj, Enemy& e) {
-    if (obj)
-        if (auto* hurt = obj->GetComponent<EnemyAttack>()) hurt->Init(&e);
-}
-
-// A straight shot that carries no record: `bullet` with an Enemy_Bullet01 at its default speed.
-eng::GameObject* FixedShot(Enemy& e, std::string_view bullet, const eng::Vector3& at, const eng::Vector3& euler) {
-    eng::GameObject* b = K::Spawn(bullet, at, eng::Quat::Euler(euler));
-    if (b) {
-        b->AddComponent<Enemy_Bullet01>();
-        LinkAttack(b, e);
-    }
-    return b;
-}
-
-void StopAndShoot(Enemy& e) {
-    if (e.ani) e.ani->Stop();
-    K::Play(e, "shoot");
-}
-
-// The launchers' record: an arc at speed 20 that ends with two effects and a sound.
-void FillMissileRecord(MovementDat& dat, Enemy& e) {
-    K::FillRecord(dat, e, 1, 20.f, dat.hitEffect, dat.hitAudio);
-    dat.desEffect = "SpikyExplosionFire";
-    dat.desEffect2 = "BoomTrail_effect";
-    dat.desAudio = "etfx_explosion_bullet";
-}
-
 // ---- the launchers' open, aim, close and relocation ----
 
 // Without the life test: the collider and bar come back and the hero may target it again.
@@ -111,20 +69,18 @@ eng::GameObject* MarkedMissile(L& l) {
     PersonControllerBase* hero = K::Hero(l);
     if (!hero) return nullptr;
     K::Play(l, "shoot");
-    const eng::Vector3 at = PointOf(l.lanchPoint, l);
-    l._bulletDat->launchPoint = at;
-    l._bulletDat->targetPoint = K::HeroPosition(*hero);
-    PlayEffect("atkTarget_effect", l._bulletDat->targetPoint);
+    const eng::Vector3 at = K::PointOf(l.lanchPoint, l);
+    K::MarkTarget(*l._bulletDat, at, K::HeroPosition(*hero));
     return K::FireHeld(l.bulletFire, at, l.transform().rotation(), l._bulletDat);
 }
 
 // A volley of fixed shots at the enemy's own angles turned by each yaw.
 template <class L>
 void FanVolley(L& l, std::initializer_list<float> yaws) {
-    StopAndShoot(l);
-    const eng::Vector3 at = PointOf(l.lanchPoint, l);
+    K::StopAndShoot(l);
+    const eng::Vector3 at = K::PointOf(l.lanchPoint, l);
     const eng::Vector3 e = l.transform().eulerAngles();
-    for (float y : yaws) FixedShot(l, l.bullet, at, Turned(e, y));
+    for (float y : yaws) K::FixedShot(l, l.bullet, at, K::Turned(e, y));
 }
 
 }  // namespace
@@ -132,7 +88,7 @@ void FanVolley(L& l, std::initializer_list<float> yaws) {
 // ---- D_Artillery_2 ----
 
 void D_Artillery_2::Start() {
-    K::StartUp(*this, KindRow(kName), [&] { FillMissileRecord(*_bulletDat, *this); }, [] {},
+    K::StartUp(*this, KindRow(kName), [&] { K::FillMissileRecord(*_bulletDat, *this); }, [] {},
                [&] { StartCoroutine(Logic()); });
 }
 
@@ -154,9 +110,9 @@ eng::Routine D_Artillery_2::Logic() {
         Aim(*this);
         if (K::Acting(*this))
             for (int s = 0; s < 8; ++s) {
-                StopAndShoot(*this);
+                K::StopAndShoot(*this);
                 const float r = static_cast<float>(eng::Random::Range(-5, 5));
-                FixedShot(*this, bullet, PointOf(lanchPoint, *this), Turned(transform().eulerAngles(), -r));
+                K::FixedShot(*this, bullet, K::PointOf(lanchPoint, *this), K::Turned(transform().eulerAngles(), -r));
                 co_await W::seconds_0_2_0;
             }
         co_await GameWait(fireCD);
@@ -194,7 +150,7 @@ eng::Routine D_Artillery_1::Logic() {
             for (float yaw : {0.f, -10.f, 10.f}) {
                 K::Play(*this, "shoot");
                 co_await W::seconds_0_2_0;
-                FixedShot(*this, bullet, PointOf(lanchPoint, *this), Turned(transform().eulerAngles(), yaw));
+                K::FixedShot(*this, bullet, K::PointOf(lanchPoint, *this), K::Turned(transform().eulerAngles(), yaw));
                 co_await GameWait(eng::Random::Range(0.2f, 0.6f));
             }
         co_await W::seconds_2_0_0;
@@ -211,7 +167,7 @@ void D_Artillery_1::Death() { Enemy::Death(); }
 // ---- D_Artillery_2_boss_2 ----
 
 void D_Artillery_2_boss_2::Start() {
-    K::StartUp(*this, KindRow(kName), [&] { FillMissileRecord(*_bulletDat, *this); }, [] {},
+    K::StartUp(*this, KindRow(kName), [&] { K::FillMissileRecord(*_bulletDat, *this); }, [] {},
                [&] { StartCoroutine(Logic()); });
 }
 
@@ -252,7 +208,7 @@ void D_Artillery_2_boss_2::Death() { Enemy::Death(); }
 // ---- D_Artillery_2_boss_3 ----
 
 void D_Artillery_2_boss_3::Start() {
-    K::StartUp(*this, KindRow(kName), [&] { FillMissileRecord(*_bulletDat, *this); }, [] {},
+    K::StartUp(*this, KindRow(kName), [&] { K::FillMissileRecord(*_bulletDat, *this); }, [] {},
                [&] { StartCoroutine(Logic()); });
 }
 
@@ -276,8 +232,8 @@ void D_Artillery_2_boss_3::CreateBigBullet(const eng::Vector3& position, const e
 
 // Six shots at fixed world directions, whatever way the launcher faces.
 void D_Artillery_2_boss_3::Ring() {
-    StopAndShoot(*this);
-    const eng::Vector3 at = PointOf(lanchPoint, *this);
+    K::StopAndShoot(*this);
+    const eng::Vector3 at = K::PointOf(lanchPoint, *this);
     for (int a = 0; a < 6; ++a) CreateBullet(at, eng::Vector3(0.f, 60.f * static_cast<float>(a), 0.f));
 }
 
@@ -290,11 +246,9 @@ eng::Routine D_Artillery_2_boss_3::Logic() {
         co_await GameWait(fireCD);
         if (PersonControllerBase* hero = K::Alive(*this) ? K::Hero(*this) : nullptr) {
             K::Play(*this, "shoot");
-            const eng::Vector3 at = PointOf(lanchPoint, *this);
-            _bulletDat->launchPoint = at;
-            _bulletDat->targetPoint = K::HeroPosition(*hero);
-            PlayEffect("atkTarget_effect", _bulletDat->targetPoint);
-            CreateBigBullet(at, lanchPoint ? lanchPoint->transform().eulerAngles() : transform().eulerAngles());
+            const eng::Vector3 at = K::PointOf(lanchPoint, *this);
+            K::MarkTarget(*_bulletDat, at, K::HeroPosition(*hero));
+            CreateBigBullet(at, K::EulerOf(lanchPoint, *this));
             co_await W::seconds_1_0_0;
         }
         if (K::Acting(*this)) Ring();
@@ -340,7 +294,7 @@ eng::Routine Supply02::Logic() {
         }
         co_await W::seconds_2_0_0;
         for (const eng::Vector3& spot : _posList) {
-            if (K::Alive(*this)) LinkAttack(K::Spawn(bullet, spot, eng::Quat::identity), *this);
+            if (K::Alive(*this)) K::LinkAttack(K::Spawn(bullet, spot, eng::Quat::identity), *this);
             co_await W::seconds_0_2_0;
         }
         co_await GameWait(fireCD);
@@ -424,12 +378,12 @@ eng::Routine Supply06::Logic() {
         K::Show(objWarningLine.get(), false);
         K::Play(*this, "shoot");
         if (K::Acting(*this)) {
-            const eng::Vector3 at = PointOf(lanchPoint, *this);
-            const eng::Vector3 e = lanchPoint ? lanchPoint->transform().eulerAngles() : transform().eulerAngles();
+            const eng::Vector3 at = K::PointOf(lanchPoint, *this);
+            const eng::Vector3 e = K::EulerOf(lanchPoint, *this);
             _bulletDat->launchPoint = at;
             CreateBullet(at, e);
-            CreateBullet(at, Turned(e, -30.f));
-            CreateBullet(at, Turned(e, 30.f));
+            CreateBullet(at, K::Turned(e, -30.f));
+            CreateBullet(at, K::Turned(e, 30.f));
         }
         co_await W::seconds_0_5_0;
         if (K::Alive(*this)) shooting = false;  // it stays static

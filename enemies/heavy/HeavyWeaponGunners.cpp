@@ -20,35 +20,6 @@ namespace {
 using K = KindSkeleton;
 using W = WaitForSecondsM;
 
-constexpr const char* kMuzzleEffect = "PE_ConfettiDirectionalRainbow";
-
-void PlayEffect(std::string_view name, const eng::Vector3& at, const eng::Quaternion& rotation) {
-    if (EffectManager* fx = EffectManager::Instance()) fx->Play(name, at, rotation);
-}
-void PlayEffect(std::string_view name, const eng::Vector3& at) {
-    if (EffectManager* fx = EffectManager::Instance()) fx->Play(name, at);
-}
-void PlaySound(std::string_view name) {
-    if (AudioMgr* audio = AudioMgr::Instance()) audio->Play(name);
-}
-
-// The muzzle at `index`, or null (logged) when the template has none there.
-eng::GameObject* MuzzleAt(const std::vector<eng::ObjectPtr<eng::GameObject>>& points, size_t index,
-                          std::string_view kind) {
-    eng::GameObject* p = index < points.size() ? points[index].get() : nullptr;
-    if (!p)
-        eng::Log::Error(std::string(kind) + ": no launch point " + std::to_string(index) + " on the template");
-    return p;
-}
-
-// The missile cars' record: an arc at speed 20 that ends with two effects and a sound.
-void FillMissileRecord(MovementDat& dat, Enemy& e) {
-    K::FillRecord(dat, e, 1, 20.f, dat.hitEffect, dat.hitAudio);
-    dat.desEffect = "SpikyExplosionFire";
-    dat.desEffect2 = "BoomTrail_effect";
-    dat.desAudio = "etfx_explosion_bullet";
-}
-
 // One marked missile from `point`: it looks at the hero, marks the hero's spot on the ground and
 // lobs the missile there. Nothing without a hero.
 template <class Car>
@@ -62,11 +33,9 @@ void MarkedMissile(Car& car, eng::GameObject& point, bool restartClip) {
     const eng::Vector3 target = K::HeroPosition(*hero);
     K::LookAtHero(car);
     const eng::Vector3 at = point.transform().position();
-    PlayEffect(kMuzzleEffect, at, point.transform().rotation());
-    car._bulletDat->launchPoint = at;
-    car._bulletDat->targetPoint = target;
-    PlayEffect("atkTarget_effect", target);
-    PlaySound("MissileFire");
+    K::PlayEffect(K::kMuzzleEffect, at, point.transform().rotation());
+    K::MarkTarget(*car._bulletDat, at, target);
+    K::PlaySound("MissileFire");
     K::Fire(car.bullet, at, car.transform().rotation(), car._bulletDat);
 }
 
@@ -80,7 +49,7 @@ eng::Routine PrimeCarCycle(Car& car, float gap) {
         // One life test: once the first missile has left, the others follow.
         if (K::Alive(car))
             for (size_t i = 0; i < car.lanchPoints.size(); ++i) {
-                if (eng::GameObject* p = MuzzleAt(car.lanchPoints, i, Car::kName)) MarkedMissile(car, *p, true);
+                if (eng::GameObject* p = K::MuzzleAt(car.lanchPoints, i, Car::kName)) MarkedMissile(car, *p, true);
                 co_await GameWait(gap);
             }
         co_await W::seconds_1_0_0;
@@ -119,7 +88,7 @@ void SetLaser(eng::LineRenderer* laser, eng::GameObject* collider, float length,
 // ---- Armored_car01 ----
 
 void Armored_car01::Start() {
-    K::StartUp(*this, KindRow(kName), [&] { FillMissileRecord(*_bulletDat, *this); }, [] {},
+    K::StartUp(*this, KindRow(kName), [&] { K::FillMissileRecord(*_bulletDat, *this); }, [] {},
                [&] { StartCoroutine(Logic()); });
 }
 
@@ -139,9 +108,9 @@ eng::Routine Armored_car01::Logic() {
             co_await W::seconds_1_0_0;
         } else {
             // The third and fourth muzzles; the second missile flies without the life test.
-            if (eng::GameObject* p = MuzzleAt(lanchPoints, 2, kName)) MarkedMissile(*this, *p, false);
+            if (eng::GameObject* p = K::MuzzleAt(lanchPoints, 2, kName)) MarkedMissile(*this, *p, false);
             co_await W::seconds_0_2_0;
-            if (eng::GameObject* p = MuzzleAt(lanchPoints, 3, kName)) MarkedMissile(*this, *p, false);
+            if (eng::GameObject* p = K::MuzzleAt(lanchPoints, 3, kName)) MarkedMissile(*this, *p, false);
             co_await W::seconds_0_2_0;
             co_await W::seconds_1_0_0;
         }
@@ -155,7 +124,7 @@ void Armored_car01::Death() { Enemy::Death(); }
 // ---- Armored_car01_Prime ----
 
 void Armored_car01_Prime::Start() {
-    K::StartUp(*this, KindRow(kName), [&] { FillMissileRecord(*_bulletDat, *this); }, [] {},
+    K::StartUp(*this, KindRow(kName), [&] { K::FillMissileRecord(*_bulletDat, *this); }, [] {},
                [&] { StartCoroutine(Logic()); });
 }
 
@@ -173,7 +142,7 @@ void Armored_car01_Prime::Death() { Enemy::Death(); }
 // ---- Armored_car01_Prime2 ----
 
 void Armored_car01_Prime2::Start() {
-    K::StartUp(*this, KindRow(kName), [&] { FillMissileRecord(*_bulletDat, *this); }, [] {},
+    K::StartUp(*this, KindRow(kName), [&] { K::FillMissileRecord(*_bulletDat, *this); }, [] {},
                [&] { StartCoroutine(Logic()); });
 }
 
@@ -219,20 +188,12 @@ eng::Routine Marbles_4::Logic() {
         K::AttackStart(*this, shooting, "shoot");
         co_await W::seconds_0_5_0;
         if (K::Acting(*this))
-            for (const auto& p : lanchPoint) {
-                if (!p) continue;
-                const eng::Vector3 at = p->transform().position();
-                PlayEffect(kMuzzleEffect, at, p->transform().rotation());
-                const eng::Vector3 e = p->transform().eulerAngles();
+            K::MuzzleVolley(lanchPoint, [&](const eng::Vector3& at, const eng::Vector3& e) {
                 CreateBullet(at, e - eng::Vector3(0.f, 15.f, 0.f));
                 CreateBullet(at, e + eng::Vector3(0.f, 15.f, 0.f));
-            }
+            });
         co_await W::seconds_0_7_0;
-        if (K::Alive(*this)) {
-            shooting = false;
-            staticEnemy = false;
-            K::Play(*this, "takeoff");
-        }
+        K::AttackEnd(*this, shooting, "takeoff");
         co_await GameWait(0.333f);
         if (K::Alive(*this)) K::Play(*this, "running");
         co_await GameWait(fireCD);
@@ -263,12 +224,7 @@ void Marbles_4_Prime::CreateBullet(const eng::Vector3& position, const eng::Vect
 
 // One bullet from every muzzle along the muzzle's own angles.
 void Marbles_4_Prime::Volley() {
-    for (const auto& p : lanchPoint) {
-        if (!p) continue;
-        const eng::Vector3 at = p->transform().position();
-        PlayEffect(kMuzzleEffect, at, p->transform().rotation());
-        CreateBullet(at, p->transform().eulerAngles());
-    }
+    K::MuzzleVolley(lanchPoint, [&](const eng::Vector3& at, const eng::Vector3& e) { CreateBullet(at, e); });
 }
 
 eng::Routine Marbles_4_Prime::Logic() {
@@ -288,11 +244,7 @@ eng::Routine Marbles_4_Prime::Logic() {
             co_await W::seconds_0_2_0;
         }
         co_await W::seconds_0_7_0;
-        if (K::Alive(*this)) {
-            shooting = false;
-            staticEnemy = false;
-            K::Play(*this, "takeoff");
-        }
+        K::AttackEnd(*this, shooting, "takeoff");
         co_await GameWait(0.333f);
         if (K::Alive(*this)) K::Play(*this, "running");
         co_await GameWait(fireCD);
@@ -341,9 +293,9 @@ eng::Routine Command::Logic() {
 }
 
 void Command::BulletMoveEnd(eng::GameObject* stone) {
-    PlaySound("etfx_explosion_rocket");
+    K::PlaySound("etfx_explosion_rocket");
     if (!stone) return;
-    PlayEffect("SpikyExplosionFire_2", stone->transform().position());
+    K::PlayEffect("SpikyExplosionFire_2", stone->transform().position());
     K::Show(stone, false);
 }
 
@@ -386,7 +338,7 @@ void Cockroach::Shot() {
     K::Play(*this, "shoot");
     const eng::Vector3 at = lanchPoint->transform().position();
     _bulletDat->launchPoint = at;
-    PlayEffect(kMuzzleEffect, at, lanchPoint->transform().rotation());
+    K::PlayEffect(K::kMuzzleEffect, at, lanchPoint->transform().rotation());
     const int k = eng::Random::Range(-45, 45);
     eng::Vector3 e = lanchPoint->transform().eulerAngles();
     e.y -= static_cast<float>(k);
@@ -408,11 +360,7 @@ eng::Routine Cockroach::Logic() {
                 co_await W::seconds_0_6_0;
             }
         }
-        if (K::Alive(*this)) {
-            shooting = false;  // it stays static
-            K::Play(*this, "running");
-            K::LookAtHero(*this);
-        }
+        if (K::AttackEndStatic(*this, shooting, "running")) K::LookAtHero(*this);
         co_await GameWait(fireCD);
     }
 }
@@ -465,11 +413,7 @@ eng::Routine Fly01::Logic() {
             _laserLength = _laserFixedLength;
         }
         co_await W::seconds_1_0_0;
-        if (K::Alive(*this)) {
-            shooting = false;
-            staticEnemy = false;
-            K::Play(*this, "running");
-        }
+        K::AttackEnd(*this, shooting);
         co_await GameWait(fireCD);
     }
 }

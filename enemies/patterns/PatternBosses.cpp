@@ -27,36 +27,7 @@ namespace {
 using K = KindSkeleton;
 using W = WaitForSecondsM;
 
-constexpr const char* kMuzzleEffect = "PE_ConfettiDirectionalRainbow";
 constexpr std::initializer_list<float> kFiveWay{0.f, -30.f, 30.f, -60.f, 60.f};
-
-void PlayEffect(std::string_view name, const eng::Vector3& at, const eng::Quaternion& rotation) {
-    if (EffectManager* fx = EffectManager::Instance()) fx->Play(name, at, rotation);
-}
-void PlayEffect(std::string_view name, const eng::Vector3& at) {
-    if (EffectManager* fx = EffectManager::Instance()) fx->Play(name, at);
-}
-
-eng::Vector3 PointOf(const eng::ObjectPtr<eng::GameObject>& point, const Enemy& e) {
-    return point ? point->transform().position() : e.transform().position();
-}
-eng::Vector3 EulerOf(const eng::ObjectPtr<eng::GameObject>& point, const Enemy& e) {
-    return point ? point->transform().eulerAngles() : e.transform().eulerAngles();
-}
-eng::Vector3 Turned(eng::Vector3 euler, float yaw) {
-    euler.y += yaw;
-    return euler;
-}
-
-void LinkAttack(eng::GameObject* obj, Enemy& e) {
-    if (obj)
-        if (auto* hurt = obj->GetComponent<EnemyAttack>()) hurt->Init(&e);
-}
-
-void StopAndShoot(Enemy& e) {
-    if (e.ani) e.ani->Stop();
-    K::Play(e, "shoot");
-}
 
 // The boss's summon: enemy `id` at `at`, under the boss's own room, counted by that room. Its
 // level is the boss's in a home raid (where the level argument counts), else -1.
@@ -100,14 +71,6 @@ void EndChase(B& b) {
     b._followPlayer = false;
 }
 
-// The attack end of the static bosses: shooting off, staticEnemy kept.
-template <class B>
-void EndAttack(B& b, std::string_view clip) {
-    if (!K::Alive(b)) return;
-    b.shooting = false;
-    K::Play(b, clip);
-}
-
 }  // namespace
 
 // ---- Marbles_4_boss ----
@@ -142,21 +105,17 @@ eng::Routine Marbles_4_boss::Logic() {
                 co_await W::seconds_0_5_0;
                 // Without the life test.
                 for (int v = 0; v < 3; ++v) {
-                    for (const auto& p : lanchPoint) {
-                        if (!p) continue;
-                        const eng::Vector3 at = p->transform().position();
-                        PlayEffect(kMuzzleEffect, at, p->transform().rotation());
-                        const eng::Vector3 e = p->transform().eulerAngles();
+                    K::MuzzleVolley(lanchPoint, [&](const eng::Vector3& at, const eng::Vector3& e) {
                         CreateBullet(at, e);
-                        CreateBullet(at, Turned(e, 20.f));
-                        CreateBullet(at, Turned(e, -20.f));
-                    }
+                        CreateBullet(at, K::Turned(e, 20.f));
+                        CreateBullet(at, K::Turned(e, -20.f));
+                    });
                     co_await W::seconds_0_2_0;
                 }
             } else if (lastPattern == 1) {
                 K::Play(*this, "call");
                 const eng::Vector3 t = GetCirclePos(3.f);
-                PlayEffect("eff_boss_1", t);
+                K::PlayEffect("eff_boss_1", t);
                 co_await W::seconds_0_5_0;
                 Summon(*this, kSummonId, t);  // without the life test
                 co_await W::seconds_1_0_0;
@@ -228,7 +187,7 @@ eng::Routine Marbles_4_boss_2::Logic() {
                         const eng::Vector3 at = p->transform().position();
                         _bulletDat_paoWuXian->launchPoint = at;
                         _bulletDat_paoWuXian->targetPoint = K::HeroPosition(*hero);
-                        PlayEffect(kMuzzleEffect, at, p->transform().rotation());
+                        K::PlayEffect(K::kMuzzleEffect, at, p->transform().rotation());
                         if (eng::GameObject* shell = K::FireHeld(bullet_1, at, transform().rotation(), _bulletDat_paoWuXian))
                             Halo::SetHalo(shell, 0, 1.f);
                     } else if (!p) {
@@ -265,7 +224,7 @@ void Scorpion_boss::CreateBullet(const eng::Vector3& position, const eng::Quater
     if (!b) return;
     b->AddComponent<Enemy_BulletTornado>()->ignoreObstacle = true;
     Halo::SetHalo(b, 0, 1.f);
-    LinkAttack(b, *this);
+    K::LinkAttack(b, *this);
 }
 
 eng::Routine Scorpion_boss::Logic() {
@@ -280,7 +239,7 @@ eng::Routine Scorpion_boss::Logic() {
             K::Play(*this, "shoot");
             co_await W::seconds_0_2_0;
             const float r = static_cast<float>(eng::Random::Range(-10, 10));
-            CreateBullet(PointOf(lanchPoint, *this), eng::Quat::Euler(Turned(transform().eulerAngles(), r)));
+            CreateBullet(K::PointOf(lanchPoint, *this), eng::Quat::Euler(K::Turned(transform().eulerAngles(), r)));
             co_await W::seconds_1_0_0;
         }
         K::Play(*this, "wait");
@@ -291,7 +250,7 @@ eng::Routine Scorpion_boss::Logic() {
             co_await W::seconds_0_2_0;
             if (K::Alive(*this))
                 for (float yaw : {0.f, -20.f, -40.f, 20.f, 40.f})
-                    CreateBullet(PointOf(lanchPoint, *this), eng::Quat::Euler(Turned(transform().eulerAngles(), yaw)));
+                    CreateBullet(K::PointOf(lanchPoint, *this), eng::Quat::Euler(K::Turned(transform().eulerAngles(), yaw)));
         }
         co_await W::seconds_0_2_0;
         if (K::Alive(*this)) shooting = false;
@@ -322,11 +281,11 @@ void Soldiers01_Boss::OnTriggerEnter(eng::Collider& other) { Hit(other); }
 void Soldiers01_Boss::AimShot() {
     K::LookAtHero(*this);
     K::Play(*this, "shoot01");
-    _bulletDat->launchPoint = PointOf(lanchPoint, *this);
+    _bulletDat->launchPoint = K::PointOf(lanchPoint, *this);
 }
 
 void Soldiers01_Boss::Shot(const eng::Quaternion& rotation) {
-    K::Fire(bullet, PointOf(lanchPoint, *this), rotation, _bulletDat);
+    K::Fire(bullet, K::PointOf(lanchPoint, *this), rotation, _bulletDat);
 }
 
 eng::Routine Soldiers01_Boss::Logic() {
@@ -343,8 +302,8 @@ eng::Routine Soldiers01_Boss::Logic() {
             AimShot();
             const eng::Vector3 e = transform().eulerAngles();
             Shot(transform().rotation());
-            Shot(eng::Quat::Euler(Turned(e, -30.f)));
-            Shot(eng::Quat::Euler(Turned(e, 30.f)));
+            Shot(eng::Quat::Euler(K::Turned(e, -30.f)));
+            Shot(eng::Quat::Euler(K::Turned(e, 30.f)));
             co_await W::seconds_0_3_0;
             K::Play(*this, "wait");
             co_await GameWait(fireCD);
@@ -354,15 +313,12 @@ eng::Routine Soldiers01_Boss::Logic() {
                     if (K::Hero(*this)) {
                         AimShot();
                         const float r = eng::Random::Range(-15.f, 15.f);
-                        Shot(eng::Quat::Euler(Turned(transform().eulerAngles(), -r)));
+                        Shot(eng::Quat::Euler(K::Turned(transform().eulerAngles(), -r)));
                     }
                     co_await W::seconds_0_7_0;
                 }
         }
-        if (K::Alive(*this)) {
-            shooting = false;
-            K::Play(*this, "running");
-        }
+        K::AttackEndStatic(*this, shooting, "running");
         co_await GameWait(fireCD);
     }
 }
@@ -412,17 +368,14 @@ eng::Routine Command_boss::Logic() {
             set_moveEnd(true);
             co_await W::seconds_0_8_0;
             // Without the life test: a flat fan from the muzzle.
-            const eng::Vector3 at = PointOf(lanchPoint, *this);
-            const float y = EulerOf(lanchPoint, *this).y;
-            K::Fire(bullet, at, lanchPoint ? lanchPoint->transform().rotation() : transform().rotation(), _bulletDat);
+            const eng::Vector3 at = K::PointOf(lanchPoint, *this);
+            const float y = K::EulerOf(lanchPoint, *this).y;
+            K::Fire(bullet, at, K::RotationOf(lanchPoint, *this), _bulletDat);
             for (float yaw : {-20.f, -40.f, 20.f, 40.f})
                 K::Fire(bullet, at, eng::Quat::Euler(0.f, y + yaw, 0.f), _bulletDat);
             co_await GameWait(2.3f);
         }
-        if (K::Alive(*this)) {
-            shooting = false;
-            K::Play(*this, "running");
-        }
+        K::AttackEndStatic(*this, shooting, "running");
         co_await GameWait(fireCD);
     }
 }
@@ -430,7 +383,7 @@ eng::Routine Command_boss::Logic() {
 void Command_boss::BulletMoveEnd(eng::GameObject* bulletObj) {
     if (AudioMgr* audio = AudioMgr::Instance()) audio->Play("etfx_explosion_rocket");
     if (!bulletObj) return;
-    PlayEffect("SpikyExplosionFire_2", bulletObj->transform().position());
+    K::PlayEffect("SpikyExplosionFire_2", bulletObj->transform().position());
     K::Show(bulletObj, false);
 }
 
@@ -463,7 +416,7 @@ void Heavy_artillery01_boss::CreateBullet(const eng::Vector3& position, const en
     eng::GameObject* b = K::Spawn(bullet, position, eng::Quat::Euler(eulerAngles));
     if (!b) return;
     b->AddComponent<Enemy_Bullet01>()->speed = kShotSpeed;
-    LinkAttack(b, *this);
+    K::LinkAttack(b, *this);
 }
 
 eng::Routine Heavy_artillery01_boss::Logic() {
@@ -476,21 +429,17 @@ eng::Routine Heavy_artillery01_boss::Logic() {
             lastPattern = eng::Random::Range(0, 100) < 50 ? 0 : 1;
             for (int v = 0; v < 3; ++v) {
                 if (lastPattern == 0) {
-                    for (float yaw : kFiveWay) CreateBullet(PointOf(lanchPoint, *this), Turned(EulerOf(lanchPoint, *this), yaw));
+                    for (float yaw : kFiveWay) CreateBullet(K::PointOf(lanchPoint, *this), K::Turned(K::EulerOf(lanchPoint, *this), yaw));
                     co_await W::seconds_0_2_0;
                 } else {
                     for (float yaw : kFiveWay) {
-                        CreateBullet(PointOf(lanchPoint, *this), Turned(EulerOf(lanchPoint, *this), yaw));
+                        CreateBullet(K::PointOf(lanchPoint, *this), K::Turned(K::EulerOf(lanchPoint, *this), yaw));
                         co_await GameWait(eng::Random::Range(0.f, 0.1f));
                     }
                 }
             }
         }
-        if (K::Alive(*this)) {
-            shooting = false;
-            K::Play(*this, "wait");
-            K::LookAtHero(*this);
-        }
+        if (K::AttackEndStatic(*this, shooting, "wait")) K::LookAtHero(*this);
         co_await GameWait(fireCD);
     }
 }
@@ -524,15 +473,11 @@ eng::Routine Heavy_artillery02_boss::Logic() {
         co_await W::seconds_0_2_0;
         if (K::Acting(*this))
             for (int v = 0; v < 5; ++v) {
-                if (K::Alive(*this)) StopAndShoot(*this);
-                for (float yaw : kFiveWay) CreateBullet(PointOf(lanchPoint, *this), Turned(EulerOf(lanchPoint, *this), yaw));
+                if (K::Alive(*this)) K::StopAndShoot(*this);
+                for (float yaw : kFiveWay) CreateBullet(K::PointOf(lanchPoint, *this), K::Turned(K::EulerOf(lanchPoint, *this), yaw));
                 co_await W::seconds_0_6_0;
             }
-        if (K::Alive(*this)) {
-            shooting = false;
-            K::Play(*this, "wait");
-            K::LookAtHero(*this);
-        }
+        if (K::AttackEndStatic(*this, shooting, "wait")) K::LookAtHero(*this);
         co_await GameWait(fireCD);
     }
 }
@@ -569,22 +514,18 @@ eng::Routine Heavy_artillery02_boss_2::Logic() {
             lastCount = eng::Random::Range(0, 100) < 50 ? 1 : 3;
             for (int s = 0; s < lastCount; ++s) {
                 if (PersonControllerBase* hero = K::Alive(*this) ? K::Hero(*this) : nullptr) {
-                    StopAndShoot(*this);
-                    const eng::Vector3 at = PointOf(lanchPoint, *this);
+                    K::StopAndShoot(*this);
+                    const eng::Vector3 at = K::PointOf(lanchPoint, *this);
                     _bulletDat->launchPoint = at;
-                    PlayEffect(kMuzzleEffect, at, lanchPoint ? lanchPoint->transform().rotation() : transform().rotation());
+                    K::PlayEffect(K::kMuzzleEffect, at, K::RotationOf(lanchPoint, *this));
                     // A reachable spot within `range` of the hero, found with the boss's agent.
                     _bulletDat->targetPoint = K::RandomReachable(*this, K::HeroPosition(*hero), range);
-                    CreateBigBullet(at, EulerOf(lanchPoint, *this));
+                    CreateBigBullet(at, K::EulerOf(lanchPoint, *this));
                 }
                 co_await W::seconds_0_6_0;
             }
         }
-        if (K::Alive(*this)) {
-            shooting = false;
-            K::Play(*this, "wait");
-            K::LookAtHero(*this);
-        }
+        if (K::AttackEndStatic(*this, shooting, "wait")) K::LookAtHero(*this);
         co_await GameWait(fireCD);
     }
 }
