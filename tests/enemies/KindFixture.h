@@ -1,11 +1,14 @@
 #pragma once
-// The game booted headless with one walled room of 30 x 30 ("room_test_gunners", a shipped
-// MapConfig row) on a built navigation mesh, a room hero that stands still, and enemies spawned
-// from their "Enemy/" templates and configured as the rooms do. Helpers step frame by frame and
-// note when things first happen, counted from a chosen frame (the attack start).
+// KindTest: the game booted headless with one walled room of 30 x 30 ("room_test_gunners", a
+// shipped MapConfig row) on a built navigation mesh, a room hero that stands still, and enemies
+// spawned from their "Enemy/" templates and configured as the rooms do. Helpers step frame by
+// frame and note when things first happen, counted from a chosen frame (the attack start).
+// ShippedRoom: a shipped room file loaded and entered in a freshly booted game, its wave spawned
+// and its enemies watched, frame by frame, for a sign that they act.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -14,6 +17,7 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/projectiles/ShotPool.h"
 #include "battle/room/Level.h"
+#include "battle/room/XmlToScene.h"
 #include "battle/run/GameMgr.h"
 #include "player/hero/PersonController.h"
 #include "engine/nav/NavMeshSurface.h"
@@ -26,6 +30,22 @@
 #include "support/Harness.h"
 
 namespace kinds_test {
+
+// Moves the booted game's own player hero (not in the test room) far out of the room, out of
+// every shot's way.
+inline void ParkPlayerHero() {
+    if (PersonControllerBase* p = GameMgr::PlayerHero()) p->transform().set_position(eng::Vector3(60.f, 0.f, 60.f));
+}
+
+// A room hero that stands still at `at` (tag "Player"), joined to the room's persons.
+inline PersonControllerBase* AddStandingHero(Level& room, const eng::Vector3& at) {
+    eng::GameObject* g = eng::GameObject::Create("hero");
+    g->set_tag("Player");
+    g->transform().set_position(at);
+    auto* hero = g->AddComponent<PersonControllerBase>();
+    room.AddPerson(hero);
+    return hero;
+}
 
 class KindTest : public ::testing::Test {
 protected:
@@ -57,19 +77,9 @@ protected:
     // The booted game's own player hero (GameMgr.player1_controller), or null. It stands at the
     // origin, with its orbiting magic, until a test moves it.
     static PersonControllerBase* PlayerHero();
-    // Moves the player's hero (not in the test room) far out of the room, out of every shot's way.
-    static void ParkPlayerHero() {
-        if (PersonControllerBase* p = PlayerHero()) p->transform().set_position(eng::Vector3(60.f, 0.f, 60.f));
-    }
+    static void ParkPlayerHero() { kinds_test::ParkPlayerHero(); }
 
-    PersonControllerBase* AddHero(const eng::Vector3& at) {
-        eng::GameObject* g = eng::GameObject::Create("hero");
-        g->set_tag("Player");
-        g->transform().set_position(at);
-        auto* hero = g->AddComponent<PersonControllerBase>();
-        room->AddPerson(hero);
-        return hero;
-    }
+    PersonControllerBase* AddHero(const eng::Vector3& at) { return AddStandingHero(*room, at); }
 
     // The kind's component of a new enemy at `at` in the room, configured with table row `id`.
     template <class Kind>
@@ -120,6 +130,51 @@ private:
 };
 
 inline PersonControllerBase* KindTest::PlayerHero() { return GameMgr::PlayerHero(); }
+
+// Use with ASSERT_NO_FATAL_FAILURE on Open and SpawnWave.
+class ShippedRoom {
+public:
+    // Boots the game, parks the player's hero, loads room file `name` on a built mesh, lets it
+    // start and adds a room hero standing at (0, 0, -11).
+    void Open(const char* name) {
+        ASSERT_TRUE(h.BootGame());
+        h.Step();
+        ParkPlayerHero();
+        room = XmlToScene::LoadScene(name);
+        ASSERT_NE(room, nullptr);
+        ASSERT_TRUE(eng::NavMeshSurface::Build(0.4f));
+        h.Step();
+        AddStandingHero(*room, {0.f, 0.f, -11.f});
+    }
+    // Spawns the room's wave and steps until at least `count` enemies stand in the room (30 s at most).
+    void SpawnWave(size_t count) {
+        room->CreateEnemy();
+        ASSERT_TRUE(h.StepUntil([&] { return room->enemys.size() >= count; }, 30.f));
+    }
+    // The names of the room's enemies.
+    std::set<std::string> Spawned() const {
+        std::set<std::string> names;
+        for (const auto& e : room->enemys) names.insert(e->gameObject().name());
+        return names;
+    }
+    // Steps `seconds` of frames; after each, `eachFrame` (if any) runs and every enemy of the room
+    // for which `acts` holds is noted by name.
+    std::map<std::string, bool> Watch(float seconds, const std::function<bool(Enemy*)>& acts,
+                                      const std::function<void()>& eachFrame = {}) {
+        std::map<std::string, bool> acted;
+        const int frames = static_cast<int>(seconds * 60.f + 0.5f);
+        for (int i = 0; i < frames; ++i) {
+            h.Step();
+            if (eachFrame) eachFrame();
+            for (const auto& e : room->enemys)
+                if (e && acts(e.get())) acted[e->gameObject().name()] = true;
+        }
+        return acted;
+    }
+
+    test::Harness h;
+    Level* room = nullptr;
+};
 
 // When things happen, in seconds after the frame the timeline starts.
 class Timeline {

@@ -8,15 +8,14 @@
 #include <set>
 #include <string>
 
+#include "../KindFixture.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/floor/EMiniMapItem.h"
 #include "battle/room/Level.h"
-#include "battle/room/XmlToScene.h"
 #include "battle/run/GameMgr.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "enemies/arena/ArenaBosses.h"
 #include "enemies/fortress/Fortress.h"
-#include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 #include "player/hero/PersonController.h"
 #include "player/stats/Property.h"
@@ -63,28 +62,16 @@ TEST(BossRoomsTest, EveryArenaBossAndTheFortressSpawnsMeasuresAndActsInItsShippe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        test::Harness h;
-        ASSERT_TRUE(h.BootGame());
-        h.Step();
-        if (PersonController* own = GameMgr::PlayerHero()) own->transform().set_position({60.f, 0.f, 60.f});
-        Level* room = XmlToScene::LoadScene(c.room);
-        ASSERT_NE(room, nullptr);
-        ASSERT_TRUE(eng::NavMeshSurface::Build(0.4f));
-        h.Step();
-        eng::GameObject* heroObj = eng::GameObject::Create("hero");
-        heroObj->set_tag("Player");
-        heroObj->transform().set_position({0.f, 0.f, -11.f});
-        room->AddPerson(heroObj->AddComponent<PersonControllerBase>());
+        kinds_test::ShippedRoom r;
+        ASSERT_NO_FATAL_FAILURE(r.Open(c.room));
+        Level* room = r.room;
         // The walls show for the player's hero only; this stand-in is none.
-        ASSERT_TRUE(h.StepUntil([&] { return room->objQiang.get() != nullptr; }, 2.f));
+        ASSERT_TRUE(r.h.StepUntil([&] { return room->objQiang.get() != nullptr; }, 2.f));
         for (eng::GameObject* g : {room->objQiang.get(), room->objZhuangShi.get(), room->objZhangai.get()})
             if (g) g->SetActive(true);
-        room->CreateEnemy();
-        ASSERT_TRUE(h.StepUntil([&] { return room->enemys.size() >= c.kinds.size(); }, 30.f));
-        h.Step();
-        std::set<std::string> spawned;
+        ASSERT_NO_FATAL_FAILURE(r.SpawnWave(c.kinds.size()));
+        r.h.Step();
         for (const auto& e : room->enemys) {
-            spawned.insert(e->gameObject().name());
             float x0, x1, z0, z1;
             if (Bounds(e.get(), x0, x1, z0, z1)) {
                 SCOPED_TRACE(e->gameObject().name());
@@ -95,13 +82,8 @@ TEST(BossRoomsTest, EveryArenaBossAndTheFortressSpawnsMeasuresAndActsInItsShippe
                 EXPECT_GT(z1, 5.f);
             }
         }
-        EXPECT_EQ(spawned, c.kinds);
-        std::map<std::string, bool> acted;
-        for (int i = 0; i < 12 * 60; ++i) {
-            h.Step();
-            for (const auto& e : room->enemys)
-                if (e && Acting(e.get())) acted[e->gameObject().name()] = true;
-        }
+        EXPECT_EQ(r.Spawned(), c.kinds);
+        std::map<std::string, bool> acted = r.Watch(12.f, Acting);
         for (const std::string& k : c.kinds) EXPECT_TRUE(acted[k]) << k;
     }
 }

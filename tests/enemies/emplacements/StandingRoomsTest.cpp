@@ -9,14 +9,13 @@
 #include <set>
 #include <string>
 
+#include "../KindFixture.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/room/Level.h"
-#include "battle/room/XmlToScene.h"
 #include "battle/run/GameMgr.h"
 #include "enemies/emplacements/Emplacements.h"
 #include "enemies/patterns/PatternBosses.h"
 #include "engine/anim/Animation.h"
-#include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 #include "player/hero/PersonController.h"
 #include "support/Harness.h"
@@ -62,38 +61,21 @@ TEST(StandingRoomsTest, EveryEmplacementAndPatternBossSpawnsAndActsInItsShippedR
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        test::Harness h;
-        ASSERT_TRUE(h.BootGame());
-        h.Step();
-        if (PersonController* own = GameMgr::PlayerHero()) own->transform().set_position({60.f, 0.f, 60.f});
-        Level* room = XmlToScene::LoadScene(c.room);
-        ASSERT_NE(room, nullptr);
-        ASSERT_TRUE(eng::NavMeshSurface::Build(0.4f));
-        h.Step();
-        eng::GameObject* heroObj = eng::GameObject::Create("hero");
-        heroObj->set_tag("Player");
-        heroObj->transform().set_position({0.f, 0.f, -11.f});
-        room->AddPerson(heroObj->AddComponent<PersonControllerBase>());
-        room->CreateEnemy();
-        ASSERT_TRUE(h.StepUntil([&] { return room->enemys.size() >= c.kinds.size(); }, 30.f));
-        std::set<std::string> spawned;
-        for (const auto& e : room->enemys) spawned.insert(e->gameObject().name());
-        EXPECT_EQ(spawned, c.kinds);
-        Line* line = room->GetComponentInChildren<Line>();
+        kinds_test::ShippedRoom r;
+        ASSERT_NO_FATAL_FAILURE(r.Open(c.room));
+        ASSERT_NO_FATAL_FAILURE(r.SpawnWave(c.kinds.size()));
+        EXPECT_EQ(r.Spawned(), c.kinds);
+        Line* line = r.room->GetComponentInChildren<Line>();
         EXPECT_EQ(line != nullptr, c.line);
-        std::map<std::string, bool> acted;
         // The ball's nearest and farthest from its track's first end over one whole period (8 s).
         float nearest = 1e9f, farthest = 0.f;
-        for (int i = 0; i < 8 * 60; ++i) {
-            h.Step();
+        std::map<std::string, bool> acted = r.Watch(8.f, Acting, [&] {
             if (line && line->ball) {
                 const float d = eng::Vec3::Distance(line->ball->transform().position(), line->trackStart);
                 nearest = std::min(nearest, d);
                 farthest = std::max(farthest, d);
             }
-            for (const auto& e : room->enemys)
-                if (e && Acting(e.get())) acted[e->gameObject().name()] = true;
-        }
+        });
         for (const std::string& k : c.kinds) EXPECT_TRUE(acted[k]) << k;
         if (line) {
             ASSERT_TRUE(line->ball);

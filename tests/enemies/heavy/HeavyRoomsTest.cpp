@@ -8,13 +8,12 @@
 #include <set>
 #include <string>
 
+#include "../KindFixture.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/room/Level.h"
-#include "battle/room/XmlToScene.h"
 #include "battle/run/GameMgr.h"
 #include "enemies/flyers/Flyers.h"
 #include "enemies/heavy/HeavyWeaponGunners.h"
-#include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 #include "player/hero/PersonController.h"
 #include "support/Harness.h"
@@ -53,29 +52,11 @@ TEST(HeavyRoomsTest, EveryHeavyGunnerAndFlyerSpawnsAndAttacksInItsShippedRoom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        test::Harness h;
-        ASSERT_TRUE(h.BootGame());
-        h.Step();
-        if (PersonController* own = GameMgr::PlayerHero()) own->transform().set_position({60.f, 0.f, 60.f});
-        Level* room = XmlToScene::LoadScene(c.room);
-        ASSERT_NE(room, nullptr);
-        ASSERT_TRUE(eng::NavMeshSurface::Build(0.4f));
-        h.Step();
-        eng::GameObject* heroObj = eng::GameObject::Create("hero");
-        heroObj->set_tag("Player");
-        heroObj->transform().set_position({0.f, 0.f, -11.f});
-        room->AddPerson(heroObj->AddComponent<PersonControllerBase>());
-        room->CreateEnemy();
-        ASSERT_TRUE(h.StepUntil([&] { return room->enemys.size() >= c.kinds.size(); }, 30.f));
-        std::set<std::string> spawned;
-        for (const auto& e : room->enemys) spawned.insert(e->gameObject().name());
-        EXPECT_EQ(spawned, c.kinds);
-        std::map<std::string, bool> attacked;
-        for (int i = 0; i < 8 * 60; ++i) {
-            h.Step();
-            for (const auto& e : room->enemys)
-                if (e && Attacking(e.get())) attacked[e->gameObject().name()] = true;
-        }
+        kinds_test::ShippedRoom r;
+        ASSERT_NO_FATAL_FAILURE(r.Open(c.room));
+        ASSERT_NO_FATAL_FAILURE(r.SpawnWave(c.kinds.size()));
+        EXPECT_EQ(r.Spawned(), c.kinds);
+        std::map<std::string, bool> attacked = r.Watch(8.f, Attacking);
         for (const std::string& k : c.kinds) EXPECT_TRUE(attacked[k]) << k;
     }
 }

@@ -8,13 +8,12 @@
 #include <set>
 #include <string>
 
+#include "../KindFixture.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/room/Level.h"
-#include "battle/room/XmlToScene.h"
 #include "battle/run/GameMgr.h"
 #include "enemies/hoppers/Hoppers.h"
 #include "enemies/melee/MeleeChasers.h"
-#include "engine/nav/NavMeshSurface.h"
 #include "engine/scene/GameObject.h"
 #include "player/hero/PersonController.h"
 #include "support/Harness.h"
@@ -44,36 +43,18 @@ TEST(CloseCombatRoomsTest, EveryChaserAndHopperSpawnsAndActsInItsShippedRoom) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.room);
-        test::Harness h;
-        ASSERT_TRUE(h.BootGame());
-        h.Step();
-        if (PersonController* own = GameMgr::PlayerHero()) own->transform().set_position({60.f, 0.f, 60.f});
-        Level* room = XmlToScene::LoadScene(c.room);
-        ASSERT_NE(room, nullptr);
-        ASSERT_TRUE(eng::NavMeshSurface::Build(0.4f));
-        h.Step();
-        eng::GameObject* heroObj = eng::GameObject::Create("hero");
-        heroObj->set_tag("Player");
-        heroObj->transform().set_position({0.f, 0.f, -11.f});
-        room->AddPerson(heroObj->AddComponent<PersonControllerBase>());
-        room->CreateEnemy();
-        ASSERT_TRUE(h.StepUntil([&] { return room->enemys.size() >= c.kinds.size(); }, 30.f));
-        std::set<std::string> spawned;
+        kinds_test::ShippedRoom r;
+        ASSERT_NO_FATAL_FAILURE(r.Open(c.room));
+        ASSERT_NO_FATAL_FAILURE(r.SpawnWave(c.kinds.size()));
         std::map<const Enemy*, eng::Vector3> spots;
-        for (const auto& e : room->enemys) {
-            spawned.insert(e->gameObject().name());
-            spots[e.get()] = e->transform().position();
-        }
-        EXPECT_EQ(spawned, c.kinds);
-        std::map<std::string, bool> acted;
-        for (int i = 0; i < 8 * 60; ++i) {
-            h.Step();
-            for (const auto& e : room->enemys) {
-                if (!e || !spots.count(e.get())) continue;
-                const eng::Vector3 p = e->transform().position(), s = spots[e.get()];
-                if (ActsInPlace(e.get()) || std::hypot(p.x - s.x, p.z - s.z) > 0.5f) acted[e->gameObject().name()] = true;
-            }
-        }
+        for (const auto& e : r.room->enemys) spots[e.get()] = e->transform().position();
+        EXPECT_EQ(r.Spawned(), c.kinds);
+        std::map<std::string, bool> acted = r.Watch(8.f, [&](Enemy* e) {
+            const auto spot = spots.find(e);
+            if (spot == spots.end()) return false;
+            const eng::Vector3 p = e->transform().position(), s = spot->second;
+            return ActsInPlace(e) || std::hypot(p.x - s.x, p.z - s.z) > 0.5f;
+        });
         for (const std::string& k : c.kinds) EXPECT_TRUE(acted[k]) << k;
     }
 }
