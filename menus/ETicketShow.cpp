@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/config/TimeText.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/UGUIEventListener.h"
 #include "core/ui/UIMgr.h"
@@ -11,8 +12,6 @@
 #include "menus/UIMain.h"
 
 namespace {
-
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 void JumpToStore() {
     if (UIMain* menu = UIMain::Instance()) menu->JumpToIAP();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/config/ConfigLoadMgr.h"
+#include "core/config/TimeText.h"
 #include "core/config/WordTranslation.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/GoodsItem.h"
@@ -28,8 +29,6 @@ constexpr float kAddStarScale = 6.f, kAddStarTween = 0.4f, kAddStarPause = 0.2f;
 constexpr float kLossTween = 0.15f;
 constexpr float kBeforeWait = 0.5f, kShakeSeconds = 0.5f;
 const eng::Vector3 kShake{0.3f, 0.3f, 0.3f};
-
-std::string TwoDigits(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 void Show(const eng::ObjectPtr<eng::GameObject>& o, bool on) {
     if (o) o->SetActive(on);

@@ -5,6 +5,7 @@
 #include "battle/run/ChapterType.h"
 #include "battle/run/GameMgr.h"
 #include "core/app/Global.h"
+#include "core/config/TimeText.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/GraySprite.h"
 #include "core/ui/UGUIEventListener.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int kWordTitle = 2309, kWordBack = 2112, kWordDartfall = 2315, kWordTaskBox = 2316;
-
-std::string TwoDigits(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 }  // namespace
 

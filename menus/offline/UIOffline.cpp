@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "core/config/TimeText.h"
 #include "core/config/WordTranslation.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/GoodsItem.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int kWordTitle = 2320, kWordGet = 2317, kWordClose = 2112;
-
-std::string TwoDigits(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "core/app/Global.h"
 #include "core/config/ConfigLoadMgr.h"
+#include "core/config/TimeText.h"
 #include "core/config/WordTranslation.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/UGUIEventListener.h"
@@ -20,8 +21,6 @@ namespace {
 
 constexpr int kWordTitle = 2311, kWordBack = 2112, kWordTip = 2322, kWordClaim = 2321;
 constexpr float kViewHeight = 1500.f;
-
-std::string TwoDigits(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 }  // namespace
 

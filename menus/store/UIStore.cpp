@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/config/ConfigLoadMgr.h"
+#include "core/config/TimeText.h"
 #include "core/config/WordTranslation.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/UGUIEventListener.h"
@@ -32,8 +33,6 @@ constexpr int kWordSkinBox = 2700, kWordFree = 2701, kWordMinus4h = 2702, kWordG
               kWordTip = 2708, kWordGoldPacks = 2709, kWordEnergyPacks = 2710;
 constexpr eng::Color kCard{0.13f, 0.15f, 0.23f, 1.f};
 constexpr eng::Color kVideoColour{0.85f, 0.45f, 0.15f, 1.f};
-
-std::string TwoDigits(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 void Send(int once, int every) {
     if (SDKEventMgr* sdk = SDKEventMgr::Instance()) {
