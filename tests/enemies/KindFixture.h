@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -130,6 +131,17 @@ private:
 };
 
 inline PersonControllerBase* KindTest::PlayerHero() { return GameMgr::PlayerHero(); }
+
+// The enemy's `shooting` flag when it is one of `Kinds`, else nothing.
+template <class... Kinds>
+std::optional<bool> ShootingOf(Enemy* e) {
+    std::optional<bool> out;
+    auto probe = [&](auto* k) {
+        if (!out && k) out = k->shooting;
+    };
+    (probe(dynamic_cast<Kinds*>(e)), ...);
+    return out;
+}
 
 // Use with ASSERT_NO_FATAL_FAILURE on Open and SpawnWave.
 class ShippedRoom {

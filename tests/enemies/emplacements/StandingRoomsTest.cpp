@@ -24,23 +24,13 @@ namespace {
 
 // True while the enemy shows that it acts.
 bool Acting(Enemy* e) {
-    if (auto* k = dynamic_cast<D_Artillery_2*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<D_Artillery_1*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<D_Artillery_2_boss_2*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<D_Artillery_2_boss_3*>(e)) return k->shooting;
     if (dynamic_cast<Supply01*>(e)) return e->hp() > 0;  // it only stands and soaks up shots
     if (auto* k = dynamic_cast<Supply02*>(e)) return !k->_posList.empty();
     if (dynamic_cast<Supply03*>(e)) return e->ani && e->ani->IsPlaying("shoot");
-    if (auto* k = dynamic_cast<Supply06*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Marbles_4_boss*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Marbles_4_boss_2*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Scorpion_boss*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Soldiers01_Boss*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Command_boss*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Heavy_artillery01_boss*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Heavy_artillery02_boss*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Heavy_artillery02_boss_2*>(e)) return k->shooting;
-    return false;
+    return kinds_test::ShootingOf<D_Artillery_2, D_Artillery_1, D_Artillery_2_boss_2, D_Artillery_2_boss_3, Supply06,
+                                  Marbles_4_boss, Marbles_4_boss_2, Scorpion_boss, Soldiers01_Boss, Command_boss,
+                                  Heavy_artillery01_boss, Heavy_artillery02_boss, Heavy_artillery02_boss_2>(e)
+        .value_or(false);
 }
 
 TEST(StandingRoomsTest, EveryEmplacementAndPatternBossSpawnsAndActsInItsShippedRoom) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,15 +23,10 @@ namespace {
 
 // True while the enemy attacks (or gets ready to), for each kind of the two rooms.
 bool Attacking(Enemy* e) {
-    if (auto* k = dynamic_cast<Armored_car01*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Armored_car01_Prime*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Armored_car01_Prime2*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Marbles_4*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Marbles_4_Prime*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Command*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Cockroach*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Fly01*>(e)) return k->shooting;
-    if (auto* k = dynamic_cast<Soldiers01_jiGuang_abandon*>(e)) return k->shooting;
+    const std::optional<bool> shooting =
+        kinds_test::ShootingOf<Armored_car01, Armored_car01_Prime, Armored_car01_Prime2, Marbles_4, Marbles_4_Prime,
+                               Command, Cockroach, Fly01, Soldiers01_jiGuang_abandon>(e);
+    if (shooting) return *shooting;
     if (auto* k = dynamic_cast<Octopus01*>(e)) return k->shooting || k->shootingReady;
     if (auto* k = dynamic_cast<Octopus01_Prime*>(e)) return k->shooting || k->shootingReady;
     if (auto* k = dynamic_cast<Octopus01_boss*>(e)) return k->shooting || k->shootingReady;
