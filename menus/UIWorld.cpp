@@ -121,9 +121,9 @@ void UIWorld::BuildTree() {
     // Start, page arrows, mode switch.
     btStart = WordButton(t, "btStart", {420.f, 150.f}, {0.f, -480.f}, kWordStart, {0.95f, 0.6f, 0.15f, 1.f}, 56);
     eng::GameObject* lastSlot = Rect(t, "LastSlot", {1.f, 1.f}, {-440.f, 120.f});
-    btLast = WordButton(lastSlot->transform(), "btLast", {120.f, 180.f}, {0.f, 0.f}, kWordLast, kSideColor, 60);
+    btLast = WordButton(lastSlot->transform(), "btLast", {120.f, 180.f}, {0.f, 0.f}, kWordLast, kSideColor, 44);
     eng::GameObject* nextSlot = Rect(t, "NextSlot", {1.f, 1.f}, {440.f, 120.f});
-    btNext = WordButton(nextSlot->transform(), "btNext", {120.f, 180.f}, {0.f, 0.f}, kWordNext, kSideColor, 60);
+    btNext = WordButton(nextSlot->transform(), "btNext", {120.f, 180.f}, {0.f, 0.f}, kWordNext, kSideColor, 44);
     btSwitch_normal = WordButton(t, "btSwitch_normal", {300.f, 100.f}, {0.f, 600.f}, kWordNormal,
                                  {0.3f, 0.5f, 0.8f, 1.f});
     btSwitch_hell = WordButton(t, "btSwitch_hell", {300.f, 100.f}, {0.f, 600.f}, kWordHell, {0.7f, 0.15f, 0.15f, 1.f});
@@ -141,10 +141,14 @@ void UIWorld::BuildTree() {
     btNotice = side("btNotice", -430.f, 470.f, kWordNotice);
     btSet = side("btSet", -430.f, 330.f, kWordSet);
     btTalent = side("btTalent", -430.f, -200.f, kWordTalent);
-    btPassReward = side("btPassReward", -400.f, -480.f, kWordFloorReward);
-    eng::RectTransform::Of(btPassReward->transform().Find("Text")->gameObject()).set_anchoredPosition({0.f, 25.f});
+    // Wider than the other side buttons: its word and the floor line under it each keep to one
+    // line ("Chapter 6 floor 20" at the longest).
+    btPassReward = WordButton(t, "btPassReward", {250.f, 120.f}, {-395.f, -480.f}, kWordFloorReward, kSideColor, 30);
+    auto& title = eng::RectTransform::Of(btPassReward->transform().Find("Text")->gameObject());
+    title.set_sizeDelta({236.f, 50.f});
+    title.set_anchoredPosition({0.f, 25.f});
     text_passLevelReward =
-        Label(*Rect(btPassReward->transform(), "TextReward", {180.f, 40.f}, {0.f, -32.f}), 26);
+        Label(*Rect(btPassReward->transform(), "TextReward", {236.f, 40.f}, {0.f, -30.f}), 24);
     levelRewardTip = RedDot(*btPassReward);
     btVip = side("btVip", 430.f, 470.f, kWordTrack);
     vipTip = RedDot(*btVip);

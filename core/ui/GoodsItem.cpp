@@ -1,11 +1,35 @@
 #include "core/ui/GoodsItem.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/config/ConfigLoadMgr.h"
 #include "core/ui/UGUIEventListener.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextExtent.h"
 #include "menus/UIMaterialIntro.h"
+
+namespace {
+
+constexpr int kCountSize = 30;
+constexpr int kSmallestCountSize = 14;
+constexpr float kCountEdge = 6.f;  // room for the black edge at the picture's sides
+
+// The count at its usual size, or smaller where a long one would run past the picture.
+void ShowCount(eng::Text& count, std::string text) {
+    const eng::RectTransform* rect = count.gameObject().GetComponent<eng::RectTransform>();
+    const float room = rect ? rect->rect().width - kCountEdge : 0.f;
+    const float perSize = eng::EstimateTextSize(text, 1.f, 0.f).x;
+    int size = kCountSize;
+    if (room > 0.f && perSize * static_cast<float>(size) > room)
+        size = std::max(kSmallestCountSize, static_cast<int>(room / perSize));
+    count.set_fontSize(size);
+    count.set_text(std::move(text));
+}
+
+}  // namespace
 
 void GoodsItem::Set(const GoodsDat& dat) {
     _goods = dat;
@@ -21,14 +45,14 @@ void GoodsItem::Set(const GoodsDat& dat) {
         if (const EquipConfig* equip = ConfigLoadMgr::equipConfigMgr.GetData(dat.goodId); equip && icon)
             icon->set_sprite("Equip/" + equip->icon);
     }
-    if (count) count->set_text("x" + std::to_string(dat.count));
+    if (count) ShowCount(*count, "x" + std::to_string(dat.count));
 }
 
 void GoodsItem::Set(const std::string& sprite, int p_count) {
     if (skillBg) skillBg->set_enabled(false);
     if (goodsBg) goodsBg->set_enabled(true);
     if (icon) icon->set_sprite(sprite);
-    if (count) count->set_text(p_count > 0 ? "x" + std::to_string(p_count) : std::string());
+    if (count) ShowCount(*count, p_count > 0 ? "x" + std::to_string(p_count) : std::string());
 }
 
 void GoodsItem::SetSkill(const std::string& sprite) {
@@ -65,7 +89,7 @@ void GoodsItem::RegisterTemplate() {
         countRect.set_sizeDelta({150.f, 40.f});
         countRect.set_anchoredPosition({0.f, -55.f});
         item->count = countObject->AddComponent<eng::Text>();
-        item->count->set_fontSize(30);
+        item->count->set_fontSize(kCountSize);
         item->count->set_alignment(eng::TextAnchor::LowerRight);
         item->count->set_raycastTarget(false);
         // White figures with a dark edge read on any item background.

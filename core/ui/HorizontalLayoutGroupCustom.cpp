@@ -10,5 +10,10 @@ void HorizontalLayoutGroupCustom::Awake() {
 void HorizontalLayoutGroupCustom::RefreshSize() {
     eng::RectTransform& rect = rectTransform();
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(rect);
-    rect.SetSizeWithCurrentAnchors(eng::RectAxis::Horizontal, preferredWidth());
+    const float width = preferredWidth();
+    rect.SetSizeWithCurrentAnchors(eng::RectAxis::Horizontal, width);
+    if (widestWidth > 0.f) {
+        const float scale = width > widestWidth ? widestWidth / width : 1.f;
+        rect.transform().set_localScale({scale, scale, 1.f});
+    }
 }

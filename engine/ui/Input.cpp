@@ -18,10 +18,13 @@ void InputState::FeedPointer(const Vector2& p, bool isDown) {
         Log::Error("Input::SetPointer: the point must be finite");
         return;
     }
-    if (!pendingPointer_.empty() && pendingPointer_.back().down == isDown)
-        pendingPointer_.back().position = p;  // a move: only the latest point matters
+    const bool wasDown = pendingPointer_.empty() ? down : pendingPointer_.back().down;
+    if (wasDown != isDown)
+        pendingPointer_.push_back({p, isDown, false});  // a press or release keeps its own point
+    else if (!pendingPointer_.empty() && pendingPointer_.back().move)
+        pendingPointer_.back().position = p;  // moves in a row: only the latest point matters
     else
-        pendingPointer_.push_back({p, isDown});
+        pendingPointer_.push_back({p, isDown, true});
 }
 
 void InputState::FeedKey(KeyCode key, bool isDown) {

@@ -3,7 +3,7 @@
 // it between frames; the input phase of the next frame takes the fed state in, so every reader
 // in that frame sees the same values. A press or release is seen for exactly one frame. A quick
 // tap fed between two frames is not lost: its press is seen in one frame and its release in the
-// next (the state takes in at most one press-or-release per frame).
+// next (the state takes in one pointer sample per frame: a press, a release or the latest move).
 //
 // There is one pointer (the mouse, or the first finger); touchCount and GetTouch(0) describe it
 // as a touch while it is down and in the frame it is lifted.
@@ -93,9 +93,10 @@ private:
     struct PointerSample {
         Vector2 position;
         bool down;
+        bool move;  // no change of the pressed state
     };
-    // Pointer samples not taken in yet; consecutive samples differ in their pressed state
-    // (moves coalesce into the last sample).
+    // Pointer samples not taken in yet, one taken per frame. A press or release is a sample of
+    // its own at the point it happened; moves in a row coalesce into one sample.
     std::vector<PointerSample> pendingPointer_;
     // Key transitions not taken in yet (at most two per key: a press and a release).
     std::array<std::array<bool, 2>, kKeyCodeCount> pendingKeys_{};

@@ -53,7 +53,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
 // ---- Toggle ----
 
 void Toggle::Set(bool on, bool notify) {
-    if (isOn_ == on) return;
+    if (isOn_ == on) {
+        UpdateGraphic();
+        return;
+    }
     isOn_ = on;
     if (ToggleGroup* g = group_.get()) {
         if (isOn_ || (!g->AnyTogglesOn() && !g->allowSwitchOff())) {

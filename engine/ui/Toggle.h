@@ -34,7 +34,8 @@ private:
 class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
 public:
     UIEvent<bool> onValueChanged;
-    // The check mark, enabled while the toggle is on.
+    // The check mark, enabled while the toggle is on. A mark given after the toggle woke is
+    // brought in line at its start and by every setting of the value, changed or not.
     ObjectPtr<Graphic> graphic;
 
     bool isOn() const { return isOn_; }
@@ -51,6 +52,7 @@ public:
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit(BaseEventData& e) override;
     void Awake() override { UpdateGraphic(); }
+    void Start() override { UpdateGraphic(); }
     void OnDestroy() override;
 
 private:

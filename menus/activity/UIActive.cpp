@@ -72,9 +72,11 @@ void UIActive::BuildTree() {
         auto* item = day->AddComponent<LoginItem>();
         item->bg_bright = Rect(day->transform(), "BgBright", {124.f, 180.f});
         Picture(*item->bg_bright, {0.95f, 0.8f, 0.3f, 0.6f});
-        item->icon = Picture(*Rect(day->transform(), "Icon", {80.f, 80.f}, {0.f, 5.f}), {1.f, 1.f, 1.f, 1.f});
-        item->textDay = Label(*Rect(day->transform(), "TextDay", {120.f, 40.f}, {0.f, 65.f}), 26);
-        item->textCount = Label(*Rect(day->transform(), "TextCount", {120.f, 40.f}, {0.f, -65.f}), 26);
+        // The picture takes its own size (up to 120 high) in the middle; the day and the count
+        // keep the bands above and below it.
+        item->icon = Picture(*Rect(day->transform(), "Icon", {80.f, 80.f}, {0.f, 0.f}), {1.f, 1.f, 1.f, 1.f});
+        item->textDay = Label(*Rect(day->transform(), "TextDay", {120.f, 30.f}, {0.f, 75.f}), 26);
+        item->textCount = Label(*Rect(day->transform(), "TextCount", {120.f, 30.f}, {0.f, -75.f}), 26);
         item->canGet = Rect(day->transform(), "CanGet", {30.f, 30.f}, {48.f, 76.f});
         Picture(*item->canGet, {1.f, 0.1f, 0.1f, 1.f});
         item->objGeted = Rect(day->transform(), "Geted", {124.f, 180.f});

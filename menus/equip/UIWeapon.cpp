@@ -107,16 +107,17 @@ void UIWeapon::BuildTree() {
     gridLayout = grid;
     equipParent = list;
 
-    // The material counters below the list.
-    eng::GameObject* materials = TopRect(root, "MaterialParent", {kWidth, 360.f}, {0.f, kMaterialTop});
+    // The material counters below the list, in one row's height: with an empty list they stand
+    // just above the tab bar, in view without scrolling.
+    eng::GameObject* materials = TopRect(root, "MaterialParent", {kWidth, kRowHeight}, {0.f, kMaterialTop});
     eng::RectTransform::Of(*materials).set_pivot({0.5f, 1.f});
     materialParent = &eng::RectTransform::Of(*materials);
-    WordLabel(*Rect(materials->transform(), "Title", {kWidth, 70.f}, {0.f, 130.f}), kWordMaterials, 40);
+    WordLabel(*Rect(materials->transform(), "Title", {kWidth, 56.f}, {0.f, kRowHeight / 2.f - 30.f}), kWordMaterials, 40);
     eng::ObjectPtr<GoodsItem>* counters[] = {&material_weapon, &material_clothes, &material_gloves, &material_pet};
     for (int i = 0; i < 4; ++i) {
         eng::GameObject* go = eng::Resources::Instantiate(GoodsItem::kTemplate, &materials->transform());
         if (!go) continue;
-        eng::RectTransform::Of(*go).set_anchoredPosition({(static_cast<float>(i) - 1.5f) * 230.f, -20.f});
+        eng::RectTransform::Of(*go).set_anchoredPosition({(static_cast<float>(i) - 1.5f) * 230.f, kRowHeight / 2.f - 138.f});
         *counters[i] = go->GetComponent<GoodsItem>();
     }
 }

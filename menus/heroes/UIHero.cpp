@@ -8,6 +8,7 @@
 #include "core/save/GameDataMgr.h"
 #include "core/ui/UGUIEventListener.h"
 #include "core/ui/UiWidgets.h"
+#include "engine/codec/Text.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/Engine.h"
 #include "engine/ui/Layout.h"
@@ -16,6 +17,11 @@
 #include "menus/heroes/HeroWords.h"
 #include "menus/skins/UIHeroSkin.h"
 #include "player/skills/SkillMgr.h"
+
+namespace {
+// "HP: {0}" and "ATK: {0}", the stats words the gear tab's stats line uses too.
+constexpr int kWordHp = 145, kWordAtk = 146;
+}  // namespace
 
 void UIHero::Awake() {
     _instance = this;
@@ -88,8 +94,8 @@ void UIHero::ShowHero(const RoleConfig& p_config) {
     // 3.
     config = &p_config;
     if (textName) textName->set_text(WordTranslation::GetWord(p_config.name_wordId));
-    if (textHp) textHp->set_text(std::to_string(data.roleHp()));
-    if (textAtk) textAtk->set_text(std::to_string(data.roleAttack()));
+    if (textHp) textHp->set_text(eng::Format(WordTranslation::GetWord(kWordHp), data.roleHp()));
+    if (textAtk) textAtk->set_text(eng::Format(WordTranslation::GetWord(kWordAtk), data.roleAttack()));
     if (textIntro) textIntro->set_text(WordTranslation::GetWord(p_config.intro_wordId));
     // 4.
     if (skillIcon) {

@@ -20,11 +20,13 @@
 namespace {
 
 constexpr float kRowHeight = 280.f;
+constexpr float kRowWidth = 1040.f;  // a longer row is scaled down to this, within the screen
 
 HorizontalLayoutGroupCustom* Row(eng::Transform& parent, const std::string& name, eng::Vector2 pos) {
     eng::GameObject* row = widgets::Rect(parent, name, {900.f, 260.f}, pos);
     auto* layout = row->AddComponent<HorizontalLayoutGroupCustom>();
     layout->spacing = 16.f;
+    layout->widestWidth = kRowWidth;
     return layout;
 }
 

@@ -205,7 +205,22 @@ void UIBoxOpen::StopReveal() {
         if (eng::GameObject* slot = Slot(i)) slot->SetActive(false);
 }
 
+// A single result's caption: equipment shows its colour word and name in its colour, goods none.
+void UIBoxOpen::Caption(int id) {
+    if (!textEquipName) return;
+    if (std::to_string(id).front() == '1') {
+        textEquipName->set_text("");
+        return;
+    }
+    const EquipConfig* row = ConfigLoadMgr::equipConfigMgr.GetData(id);
+    if (!row) return;
+    textEquipName->set_text(WordTranslation::EquipColor(row->colour) + "\n" + WordTranslation::GetWord(row->name_wordId));
+    eng::Color colour;
+    if (CaptionColour(row->colour, colour)) textEquipName->set_color(colour);
+}
+
 eng::Routine UIBoxOpen::Reveal(std::vector<int> results) {
+    _results = results;
     const bool several = results.size() > 1;
     for (int i = 0; i < kGridSlots; ++i)
         if (eng::GameObject* slot = Slot(i)) slot->SetActive(several || i == 0);
@@ -231,7 +246,7 @@ eng::Routine UIBoxOpen::Reveal(std::vector<int> results) {
                     if (self && ref) self->MoveEnd_Goods(*ref);
                 });
             }
-            if (!several && textEquipName) textEquipName->set_text("");
+            if (!several) Caption(id);
         } else if (text.front() == '2') {
             tile = eng::Resources::Instantiate(equipTemplate, from, eng::Quaternion(1.f, 0.f, 0.f, 0.f), &transform());
             if (EquipItem_Box* box = tile ? tile->GetComponent<EquipItem_Box>() : nullptr) {
@@ -242,13 +257,7 @@ eng::Routine UIBoxOpen::Reveal(std::vector<int> results) {
                     if (self && ref) self->MoveEnd(*ref);
                 });
             }
-            if (!several && textEquipName)
-                if (const EquipConfig* row = ConfigLoadMgr::equipConfigMgr.GetData(id)) {
-                    textEquipName->set_text(WordTranslation::EquipColor(row->colour) + "\n" +
-                                            WordTranslation::GetWord(row->name_wordId));
-                    eng::Color colour;
-                    if (CaptionColour(row->colour, colour)) textEquipName->set_color(colour);
-                }
+            if (!several) Caption(id);
         }
         if (tile) {
             _moving.emplace_back(tile);
@@ -303,9 +312,61 @@ eng::GameObject* UIBoxOpen::Slot(int index) const {
     return &grid->transform().GetChild(index)->gameObject();
 }
 
+// The reveal jumps to its end, as it would have ended: every result in its slot, goods icons over
+// theirs, the caption of a single result, the model gone. The goods were granted at the opening.
+void UIBoxOpen::SkipReveal() {
+    StopAllCoroutines();
+    for (auto* list : {&_moving, &clearObjs}) {
+        for (auto& obj : *list)
+            if (obj) {
+                eng::Tween::Kill(obj->transform());
+                eng::Destroy(obj.get());
+            }
+        list->clear();
+    }
+    const bool several = _results.size() > 1;
+    for (int i = 0; i < kGridSlots; ++i)
+        if (eng::GameObject* slot = Slot(i)) {
+            eng::Tween::Kill(slot->transform());
+            slot->transform().set_localScale(eng::Vector3(i == 0 && !several ? 1.5f : 1.f));
+            slot->SetActive(several || i == 0);
+        }
+    for (size_t i = 0; i < _results.size(); ++i) {
+        const int id = _results[i];
+        const int index = static_cast<int>(i);
+        eng::GameObject* slot = Slot(index);
+        EquipItem_Box* box = slot ? slot->GetComponent<EquipItem_Box>() : nullptr;
+        const char lead = std::to_string(id).front();
+        if (lead == '2' && box) {
+            box->SetEquip(id);
+        } else if (lead == '1' && slot) {
+            if (box) box->SetEquip(-1);
+            eng::GameObject* icon = eng::Resources::Instantiate(goodsTemplate, slot->transform().position(),
+                                                                eng::Quaternion(1.f, 0.f, 0.f, 0.f), &transform());
+            if (GoodsItem* item = icon ? icon->GetComponent<GoodsItem>() : nullptr) {
+                item->Set(GoodsDat(id, 1));
+                item->tempId = index;
+                icon->transform().set_localScale(eng::Vector3(several ? 1.f : 1.5f));
+                clearObjs.emplace_back(icon);
+            }
+        }
+        if (!several) Caption(id);
+    }
+    positionIndex = static_cast<int>(_results.size());
+    if (eng::Animator* model = curAni(); model && model->gameObject().activeSelf()) {
+        eng::Tween::Kill(model->transform());
+        model->SetInteger("state", -1);
+        model->gameObject().SetActive(false);
+    }
+}
+
 void UIBoxOpen::BtBackCallback() {
+    // During the reveal the first tap skips to its end; the next one leaves.
     eng::Animator* model = curAni();
-    if (model && model->gameObject().activeSelf()) return;
+    if (model && model->gameObject().activeSelf()) {
+        SkipReveal();
+        return;
+    }
     for (auto& obj : clearObjs)
         if (obj) eng::Destroy(obj.get());
     clearObjs.clear();

@@ -29,8 +29,9 @@
 // Then "state" = -1, 1 s, the model drops to (0, -1500, -125) in 0.5 s, 0.6 s, model hidden.
 // Arrivals: "equipget" and a punch of the slot; equipment fills the slot's tile (the flying tile
 // goes), goods clear the slot's tile and stay over it until leaving.
-// Leaving (btBack) is ignored while the current model (box_y, else box_p, else box_h by which
-// is active) is shown; then the goods icons go, the panel hides and the record is saved.
+// Back while the current model (box_y, else box_p, else box_h by which is active) is shown
+// skips the reveal to its end (every result in its slot, the model hidden); after that it
+// leaves: the goods icons go, the panel hides and the record is saved.
 #include <array>
 #include <functional>
 #include <span>
@@ -121,10 +122,13 @@ private:
     void BuildTree();
     void Grant(int p_type, const std::vector<int>& results);
     void StopReveal();
+    void SkipReveal();
+    void Caption(int id);
     void PunchSlot(int index);
     eng::Routine Reveal(std::vector<int> results);
 
     bool _poolsBuilt = false;
+    std::vector<int> _results;  // the box being revealed
     std::vector<eng::ObjectPtr<eng::GameObject>> _moving;  // tiles on their way to a slot
     static inline eng::ObjectPtr<UIBoxOpen> _instance;
 };

@@ -56,6 +56,38 @@ TEST_F(InputTest, ATapBetweenTwoFramesIsSeenOverTwoFrames) {
     EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
 }
 
+// Moves fed around a press or release in the same frame never shift where it lands.
+TEST_F(InputTest, APressAndAReleaseLandWhereTheyHappenedAmongMoves) {
+    Input::SetPointer({50, 50}, false);
+    Step();
+    Input::SetPointer({60, 60}, false);   // moved there, then pressed there
+    Input::SetPointer({60, 60}, true);
+    Input::SetPointer({90, 70}, true);    // dragged on before the next frame
+    Input::SetPointer({120, 80}, true);
+    Input::SetPointer({120, 80}, false);  // released at the end of the drag
+    Input::SetPointer({200, 10}, false);  // and moved away
+    struct Frame {
+        Vector2 at;
+        bool pressed, released, held;
+    };
+    const Frame frames[] = {
+        {{60, 60}, false, false, false},
+        {{60, 60}, true, false, true},
+        {{120, 80}, false, false, true},
+        {{120, 80}, false, true, false},
+        {{200, 10}, false, false, false},
+        {{200, 10}, false, false, false},
+    };
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        Step();
+        SCOPED_TRACE(i);
+        EXPECT_EQ(Input::mousePosition(), Vector3(frames[i].at.x, frames[i].at.y, 0));
+        EXPECT_EQ(Input::GetMouseButtonDown(0), frames[i].pressed);
+        EXPECT_EQ(Input::GetMouseButtonUp(0), frames[i].released);
+        EXPECT_EQ(Input::GetMouseButton(0), frames[i].held);
+    }
+}
+
 TEST_F(InputTest, HeldKeysWheelAndTypedTextLastTheirFrame) {
     Input::SetKey(KeyCode::W, true);
     Input::AddScroll({0, 1});

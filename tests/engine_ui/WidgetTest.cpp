@@ -139,6 +139,35 @@ TEST_F(WidgetTest, ToggleCheckMarkFollowsTheValue) {
     EXPECT_FALSE(mark->GetComponent<Image>()->enabled());
 }
 
+// A mark given after the toggle woke (the usual way a panel builds one) shows the value from the
+// toggle's start, and when a group switches its already-off members off.
+TEST_F(WidgetTest, ToggleCheckMarkGivenAfterWakeFollowsTheValue) {
+    GameObject* groupObject = Panel("Group", nullptr, {300, 100});
+    auto* group = groupObject->AddComponent<ToggleGroup>();
+    Image* marks[3];
+    Toggle* t[3];
+    for (int i = 0; i < 3; ++i) {
+        GameObject* o = Panel("T" + std::to_string(i), groupObject, {100, 100});
+        t[i] = o->AddComponent<Toggle>();
+        marks[i] = Panel("Check", o, {50, 50})->GetComponent<Image>();
+        t[i]->graphic = marks[i];
+        t[i]->set_group(group);
+    }
+    for (Image* m : marks) EXPECT_TRUE(m->enabled()) << "a fresh image starts enabled";
+    Step();
+    for (Image* m : marks) EXPECT_FALSE(m->enabled()) << "the toggles are off";
+    t[1]->SetIsOnWithoutNotify(true);
+    group->NotifyToggleOn(*t[1], false);
+    EXPECT_TRUE(marks[1]->enabled());
+    EXPECT_FALSE(marks[0]->enabled());
+    // The same toggles, marks switched on behind their back, set to what they already are.
+    for (Image* m : marks) m->set_enabled(true);
+    group->NotifyToggleOn(*t[1], false);
+    EXPECT_FALSE(marks[0]->enabled());
+    EXPECT_FALSE(marks[2]->enabled());
+    EXPECT_TRUE(marks[1]->enabled());
+}
+
 // ---- images and texts ----
 
 TEST_F(WidgetTest, FillAmountClampsAndRefusesNaN) {

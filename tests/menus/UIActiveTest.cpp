@@ -12,6 +12,8 @@
 #include "menus/activity/LoginItem.h"
 #include "menus/activity/TaskItem.h"
 #include "menus/activity/UIActive.h"
+#include "support/TextFit.h"
+#include "support/UiBounds.h"
 #include "support/AppFixture.h"
 
 using namespace app_test;
@@ -48,14 +50,8 @@ protected:
     std::string At(const std::string& name) { return "Global/Canvas/Panel_UIActive/Box/" + name; }
     // The canvas rect of a widget of the panel: left, bottom, right, top.
     std::array<float, 4> Bounds(const std::string& name) {
-        std::array<float, 4> b{1e9f, 1e9f, -1e9f, -1e9f};
-        eng::GameObject* go = test::Harness::Find(At(name));
-        std::array<eng::Vector2, 4> corners;
-        auto* rect = go ? go->GetComponent<eng::RectTransform>() : nullptr;
-        if (!rect || !rect->GetCanvasCorners(corners)) return b;
-        for (const eng::Vector2& c : corners)
-            b = {std::min(b[0], c.x), std::min(b[1], c.y), std::max(b[2], c.x), std::max(b[3], c.y)};
-        return b;
+        const test::CanvasBox b = test::BoxOf(test::Harness::Find(At(name)));
+        return {b.left, b.bottom, b.right, b.top};
     }
 };
 
@@ -106,6 +102,27 @@ TEST_F(UIActiveTest, TheRowsOfThePanelLieClearOfEachOther) {
                 EXPECT_FALSE(overlap) << parts[i] << " lies over " << parts[j];
             }
         }
+}
+
+TEST_F(UIActiveTest, EachLoginDaysWordsStandClearOfItsPicture) {
+    ASSERT_TRUE(booted);
+    panels().panel_uiactive->SetActive(true);
+    h.Step();
+    for (int i = 1; i <= 7; ++i) {
+        SCOPED_TRACE(i);
+        const std::string day = "Login" + std::to_string(i) + "/";
+        const test::CanvasBox icon = test::BoxOf(test::Harness::Find(At(day + "Icon")));
+        const test::CanvasBox cell = test::BoxOf(test::Harness::Find(At("Login" + std::to_string(i))));
+        ASSERT_TRUE(icon.valid());
+        EXPECT_TRUE(icon.Inside(cell)) << icon << " in " << cell;
+        for (const char* text : {"TextDay", "TextCount"}) {
+            eng::GameObject* go = test::Harness::Find(At(day + text));
+            ASSERT_NE(go, nullptr);
+            EXPECT_FALSE(test::BoxOf(go).Overlaps(icon)) << text;
+            EXPECT_TRUE(test::BoxOf(go).Inside(cell)) << text;
+            EXPECT_TRUE(test::TextFits(*go->GetComponent<eng::Text>())) << text;
+        }
+    }
 }
 
 TEST_F(UIActiveTest, AKillTaskStopsAtItsGoal) {

@@ -15,6 +15,7 @@
 #include "menus/UIMain.h"
 #include "menus/UIWorld.h"
 #include "support/AppFixture.h"
+#include "support/TextFit.h"
 
 using namespace app_test;
 
@@ -303,4 +304,16 @@ TEST_F(UIWorldTest, SharingPaysTodaysPrizeOnce) {
     h.RunFor(1.f);
     EXPECT_EQ(data().diamond(), diamonds + 10) << "a cancelled share pays nothing";
     EXPECT_TRUE(data().sharePrize());
+}
+
+TEST_F(UIWorldTest, EveryLabelOfTheMapFitsItsRect) {
+    ASSERT_TRUE(booted);
+    // The floor line of the table's last reward, as long as that line gets.
+    ASSERT_NE(world().text_passLevelReward, nullptr);
+    ASSERT_FALSE(ConfigLoadMgr::levelRewardConfigMgr.list.empty());
+    const int last = ConfigLoadMgr::levelRewardConfigMgr.list.back().id;
+    world().text_passLevelReward->set_text(eng::Format(WordTranslation::GetWord(153), last / 1000, last % 1000));
+    eng::GameObject* map = test::Harness::Find("Global/Canvas/Panel_UIMain/Pages/Content/Page2/World");
+    ASSERT_NE(map, nullptr);
+    EXPECT_TRUE(test::TextsFit(*map)) << "the map";
 }

@@ -2,11 +2,15 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <vector>
 
 #include "battle_ui/endofrun/EndOfRunFixture.h"
 #include "battle_ui/settlement/UISettlement.h"
 #include "core/ui/UIGoodsPrompt.h"
+#include "core/ui/GoodsItem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextExtent.h"
+#include "support/TextFit.h"
 
 using namespace endofrun_test;
 
@@ -146,4 +150,25 @@ TEST_F(UISettlementTest, TheFloorWordAndItsNumberDoNotRunIntoEachOther) {
     // The word is right-aligned in its rect and the number left-aligned in its own: a gap
     // between the rects keeps the glyphs apart.
     EXPECT_LE(wordRight + 20.f, numberLeft);
+}
+
+TEST_F(UISettlementTest, ALargeCoinCountKeepsWithinItsPicture) {
+    ASSERT_TRUE(booted);
+    game().chapterType = ChapterType::Activity_Dartfall;
+    hero().set_coin(12345678);
+    Open(panels().panel_uisettlement);
+    eng::GameObject* goods = test::Harness::Find("Global/Canvas/Panel_UISettlement/Goods");
+    ASSERT_NE(goods, nullptr);
+    std::vector<GoodsItem*> items = goods->GetComponentsInChildren<GoodsItem>();
+    ASSERT_FALSE(items.empty());
+    GoodsItem& coins = *items.front();
+    ASSERT_EQ(coins._dat().goodId, 1001);
+    EXPECT_EQ(coins.count->text(), "x12345678");
+    EXPECT_LT(coins.count->fontSize(), 30) << "drawn smaller than a short count";
+    const eng::Vector2 need = eng::EstimateTextSize(*coins.count);
+    EXPECT_LE(need.x, eng::RectTransform::Of(coins.gameObject()).rect().width);
+    EXPECT_TRUE(test::TextFits(*coins.count));
+    // A short count keeps the usual size.
+    coins.Set(GoodsDat(1001, 250));
+    EXPECT_EQ(coins.count->fontSize(), 30);
 }

@@ -1,13 +1,16 @@
 // The equipment tab: the list key and its stable order, the list and block layout, the
 // synthesis mark, the slots' upgrade marks, the sort button, the stats line and the icon's
 // colours.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/config/WordTranslation.h"
+#include "core/ui/GoodsItem.h"
 #include "engine/codec/Text.h"
 #include "menus/UIMain.h"
 #include "EquipTestSupport.h"
+#include "support/UiBounds.h"
 
 using namespace equip_test;
 
@@ -79,6 +82,34 @@ TEST_F(UIWeaponTest, RowsSizeTheContentAndPlaceTheMaterials) {
         EXPECT_EQ(tab().content->sizeDelta().y, c.height) << c.pieces;
         EXPECT_EQ(tab().materialParent->anchoredPosition(), eng::Vector2(0.f, c.materialY)) << c.pieces;
         EXPECT_EQ(ListItems().size(), static_cast<size_t>(c.pieces));
+        // The block's title and counters lie below the list's last row.
+        h.Step();
+        float listBottom = test::BoxOf(tab().btSort.get()).bottom;
+        for (EquipItem* item : ListItems()) listBottom = std::min(listBottom, test::BoxOf(&item->gameObject()).bottom);
+        eng::GameObject* title = test::Harness::Find(
+            "Global/Canvas/Panel_UIMain/Pages/Content/Page1/Scroll/Content/MaterialParent/Title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_LE(test::BoxOf(title).top, listBottom) << c.pieces;
+        for (GoodsItem* counter : {tab().material_weapon.get(), tab().material_pet.get()})
+            EXPECT_FALSE(test::BoxOf(&counter->gameObject()).Overlaps(test::BoxOf(title))) << c.pieces;
+    }
+}
+
+TEST_F(UIWeaponTest, WithAnEmptyListTheMaterialCountersShowAboveTheTabBar) {
+    ASSERT_TRUE(booted);
+    data().equipDatPool.clear();
+    GameDataMgr::eventGetEquip.SendEvent();
+    ShowTab();
+    const test::CanvasBox view = test::BoxOf(test::Harness::Find("Global/Canvas/Panel_UIMain/Pages"));
+    const test::CanvasBox tabs = test::BoxOf(test::Harness::Find("Global/Canvas/Panel_UIMain/DownBanner"));
+    ASSERT_TRUE(view.valid() && tabs.valid());
+    for (GoodsItem* counter : {tab().material_weapon.get(), tab().material_clothes.get(), tab().material_gloves.get(),
+                               tab().material_pet.get()}) {
+        ASSERT_NE(counter, nullptr);
+        const test::CanvasBox box = test::BoxOf(&counter->gameObject());
+        EXPECT_TRUE(box.Inside(view)) << box << " in " << view;
+        EXPECT_FALSE(box.Overlaps(tabs)) << box << " under " << tabs;
+        EXPECT_TRUE(test::BoxOf(&counter->count->gameObject()).Inside(view));
     }
 }
 

@@ -1,16 +1,20 @@
 // The cosmetics panel: skin previews undone on leaving, the reset of the hero being left, buying
 // for skin chips and diamonds, rows not for sale, default skins, and previews that a save, a
-// load or the return to the login state must not keep. Rows wider than the screen are driven
-// through their handlers.
+// load or the return to the login state must not keep, the check marks, and rows that fit the
+// screen.
 #include <string>
 
 #include "core/config/ConfigLoadMgr.h"
+#include "core/ui/HorizontalLayoutGroupCustom.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Toggle.h"
 #include "menus/heroes/UIHero.h"
 #include "menus/skins/EHeroItem_bloodBar.h"
 #include "menus/skins/EHeroItem_footprint.h"
 #include "menus/skins/EHeroItem_skin.h"
 #include "menus/skins/UIHeroSkin.h"
 #include "HeroesFixture.h"
+#include "support/UiBounds.h"
 
 using namespace heroes_test;
 
@@ -203,4 +207,55 @@ TEST_F(UIHeroSkinTest, OpenedFromTheHeroPanelItComesOverItAndTakesTheTaps) {
     ASSERT_TRUE(Tap(panel().btBack));
     EXPECT_FALSE(panels().panel_uihero_skin->activeSelf());
     EXPECT_TRUE(panels().panel_uihero->activeSelf());
+}
+
+TEST_F(UIHeroSkinTest, OnlyTheShownPageTabAndNoUnchosenRowCarryACheckMark) {
+    ASSERT_TRUE(booted);
+    Open(0);
+    h.Step();
+    const auto marked = [](const eng::ObjectPtr<eng::Toggle>& t) {
+        return t && t->graphic && t->graphic->enabled() && t->graphic->gameObject().activeInHierarchy();
+    };
+    EXPECT_TRUE(marked(panel().toggle_skin));
+    EXPECT_FALSE(marked(panel().toggle_bar));
+    EXPECT_FALSE(marked(panel().toggle_footprint));
+    ASSERT_FALSE(panel().items_skin.empty());
+    for (auto& item : panel().items_skin) {
+        ASSERT_TRUE(item && item->selfToggle);
+        EXPECT_EQ(marked(item->selfToggle), item->selfToggle->isOn()) << "skin " << item->config->id;
+    }
+    // The page switch moves the mark.
+    ASSERT_TRUE(Tap(&panel().toggle_bar->gameObject()));
+    EXPECT_FALSE(marked(panel().toggle_skin));
+    EXPECT_TRUE(marked(panel().toggle_bar));
+    for (auto& item : panel().items_bloodBar) {
+        ASSERT_TRUE(item && item->selfToggle);
+        EXPECT_EQ(item->selfToggle->graphic->enabled(), item->selfToggle->isOn()) << "bar " << item->config->id;
+    }
+}
+
+TEST_F(UIHeroSkinTest, EveryRowOfCosmeticsLiesWithinTheScreen) {
+    ASSERT_TRUE(booted);
+    Open(0);
+    h.Step();
+    const test::CanvasBox screen = test::BoxOf(panels().panel_uihero_skin.get());
+    ASSERT_TRUE(screen.valid());
+    size_t rows = 0;
+    for (auto& row : panel().layoutHorizontals_skin) {
+        ASSERT_TRUE(row);
+        if (row->transform().childCount() == 0) continue;
+        ++rows;
+        for (int i = 0; i < row->transform().childCount(); ++i) {
+            const test::CanvasBox box = test::BoxOf(&row->transform().GetChild(i)->gameObject());
+            EXPECT_TRUE(box.Inside(screen)) << row->gameObject().name() << " entry " << i << " " << box;
+        }
+    }
+    EXPECT_GE(rows, 2u);
+    // Entries of neighbouring rows stay apart after the scaling.
+    const auto& r = panel().layoutHorizontals_skin;
+    for (size_t k = 1; k < r.size(); ++k)
+        if (r[k - 1]->transform().childCount() > 0 && r[k]->transform().childCount() > 0) {
+            EXPECT_FALSE(test::BoxOf(&r[k - 1]->transform().GetChild(0)->gameObject())
+                             .Overlaps(test::BoxOf(&r[k]->transform().GetChild(0)->gameObject())));
+        }
 }

@@ -49,7 +49,9 @@ TEST_F(UIHeroTest, APreviewFollowsTheSelectionAndLeavingRestoresTheLastOwnedHero
     EXPECT_EQ(panel().heroIdCache, 0);
     EXPECT_TRUE(Shown(Row(1).btBuy));
     EXPECT_TRUE(Shown(Row(0).btSelected));
-    EXPECT_EQ(panel().textHp->text(), std::to_string(Config(1).hp));
+    // The figures carry their labels.
+    EXPECT_EQ(panel().textHp->text(), "HP: " + std::to_string(Config(1).hp));
+    EXPECT_EQ(panel().textAtk->text(), "ATK: " + std::to_string(Config(1).attack));
     EXPECT_EQ(panel().textName->text(), WordTranslation::GetWord(Config(1).name_wordId));
     // Hero 1 has its own skill, hero 0 none.
     EXPECT_TRUE(panel().skillIcon->transform().parent()->gameObject().activeSelf());
