@@ -144,8 +144,12 @@ void UIHome::OnDestroy() {
 void UIHome::OnEnable() {
     if (objF5Image) objF5Image->SetActive(false);
     if (textEnergyLimt && UIMgr::Instance())
-        if (const GameData* data = Data())
+        if (const GameData* data = Data()) {
             textEnergyLimt->set_text(eng::Format(WordTranslation::GetWord(kWordEnergyToday), data->getEnergy_today));
+            // Back from the editor or a raid the page is current already and gets no full
+            // refresh: the own boat's cabins and guards follow the record here.
+            SetSelfRoomInfo();
+        }
     HideOtherInfo();
     _refreshCD = false;
     CancelInvoke("ClearRefreshCD");
