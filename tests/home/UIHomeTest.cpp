@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -237,6 +238,31 @@ TEST_F(UIHomeTest, ARaidSpendsThreeTicketsSavesAndHandsTheHomeOver) {
     EXPECT_EQ(game.currentHomeLv, 6);
     EXPECT_EQ(game.currentHomeRoomCount, ConfigLoadMgr::expConfigMgr.GetData(6)->homeRoomCount);
     EXPECT_EQ(game.currentHomeDats.size(), rival.homeDats.size());
+}
+
+// A rival at the far left of the sea: its info box shifts right so the page's button column
+// covers none of its buttons; at the far right it stays over the boat.
+TEST_F(UIHomeTest, TheRivalInfoBoxStaysClearOfTheButtonColumn) {
+    ASSERT_TRUE(booted);
+    GoToPage(3);
+    const auto box = [](eng::GameObject& go) {
+        std::array<eng::Vector2, 4> c;
+        EXPECT_TRUE(eng::RectTransform::Of(go).GetCanvasCorners(c));
+        return std::pair{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].x, c[1].x, c[2].x, c[3].x})};
+    };
+    for (float x : {-300.f, -120.f, 299.f}) {
+        SelectRival();
+        slot(0).transform().set_localPosition({x, 0.f, 0.f});
+        home().SeletOtherBoat(&slot(0), *slot(0).homeInfo());
+        float columnRight = -1e9f;
+        for (eng::GameObject* bt : {home().btShop.get(), home().btInfo.get(), home().btAttentionList.get(), home().btRank.get()})
+            columnRight = std::max(columnRight, box(*bt).second);
+        for (eng::GameObject* bt : {home().btAttack.get(), home().btAttention.get()})
+            EXPECT_GT(box(*bt).first, columnRight) << bt->name() << " under the column with the boat at x " << x;
+        if (x > 0.f) {
+            EXPECT_FLOAT_EQ(home().objInfo_other->transform().localPosition().x, x) << "over the boat";
+        }
+    }
 }
 
 TEST_F(UIHomeTest, FollowAndUnfollowKeepTheListAndTheTwentyFirstIsRefused) {
