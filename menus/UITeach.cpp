@@ -144,7 +144,9 @@ void UITeach::Awake() {
 void UITeach::Show(int wordId, eng::GameObject* button) {
     const bool light = wordId == kLightMaskWord;
     if (_mask) _mask->set_color({0.f, 0.f, 0.f, (light ? 100.f : 200.f) / 255.f});
-    if (light && objLock_home) objLock_home->SetActive(false);
+    // The lock image belongs to the talent step alone; other chains (the home chain among
+    // them) would show it as a stray square over their screens.
+    if (objLock_home && wordId != kLockWord) objLock_home->SetActive(false);
     ShowStep(wordId, button, true);
 }
 

@@ -70,6 +70,8 @@ class UITeach : public TeachOverlay {
 public:
     static UITeach* Instance() { return _instance.get(); }
     static constexpr int kLightMaskWord = 613;
+    // The step after 613 (the talent button) is the one that shows the lock image.
+    static constexpr int kLockWord = 490;
 
     eng::ObjectPtr<eng::GameObject> objLock_home;
 

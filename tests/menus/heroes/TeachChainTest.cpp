@@ -147,6 +147,17 @@ TEST_F(TeachChainTest, TheLockImageIsHiddenForStep613AndShownAgainFor490) {
     EXPECT_EQ(teach().wordIdCache, 490);
     EXPECT_TRUE(teach().objLock_home->activeSelf());
     EXPECT_EQ(teach().liftedButton(), UIWorld::Instance()->btTalent.get());
+    ASSERT_TRUE(Tap(UIWorld::Instance()->btTalent));
+    if (panels().panel_uitalent) panels().panel_uitalent->SetActive(false);
+    // The home chain later on shows no lock over the home page and the editor.
+    teach().Show(614, menu.btUpgrade.get());
+    EXPECT_FALSE(teach().objLock_home->activeSelf());
+}
+
+TEST_F(TeachChainTest, TheHomeChainOfAFreshOverlayShowsNoLockImage) {
+    ASSERT_TRUE(booted);
+    teach().Show(614, UIMain::Instance()->btUpgrade.get());
+    EXPECT_FALSE(teach().objLock_home->activeSelf());
 }
 
 TEST_F(TeachChainTest, AStepWhoseScreenIsNotBuiltShowsTextOnlyAndATapEndsTheChain) {
