@@ -31,7 +31,10 @@ namespace {
 using eng::GameObject;
 using eng::Vector3;
 
-constexpr float kSeaHeight = 2700.f;
+// The boats' field (2300 high) with room at both ends: a boat at the top keeps its info box and
+// raid button below the page's top strip, one at the bottom stays above the editor and refresh
+// buttons, whichever end the sea is scrolled to.
+constexpr float kSeaHeight = 3200.f;
 // The left column of the page's buttons, and the rival info box that must stay clear of it.
 constexpr float kColumnX = -440.f;
 constexpr float kColumnWidth = 170.f;

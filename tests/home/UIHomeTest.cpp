@@ -265,6 +265,36 @@ TEST_F(UIHomeTest, TheRivalInfoBoxStaysClearOfTheButtonColumn) {
     }
 }
 
+// A rival at the top or the bottom of the sea, with the sea scrolled to that end: its info box
+// buttons lie inside the page below the top strip, and its boat clears the bottom button row.
+TEST_F(UIHomeTest, ABoatAtEitherEndOfTheSeaCanBeSeenAndRaided) {
+    ASSERT_TRUE(booted);
+    GoToPage(3);
+    eng::ScrollRect& scroll = *UIMain::Instance()->childScrolls[3];
+    const auto ys = [](eng::GameObject& go) {
+        std::array<eng::Vector2, 4> c;
+        EXPECT_TRUE(eng::RectTransform::Of(go).GetCanvasCorners(c));
+        return std::pair{std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+    };
+    eng::GameObject& view = scroll.viewport ? scroll.viewport->gameObject() : scroll.gameObject();
+    const float topStrip = ys(home().transform().Find("TopInfo")->gameObject()).first;
+    const float buttonRow = ys(*home().btCtrl).second;
+    for (const float y : {static_cast<float>(UIHome::kFieldHalfHeight - 1), static_cast<float>(-UIHome::kFieldHalfHeight)}) {
+        SCOPED_TRACE(y);
+        SelectRival();
+        slot(0).transform().set_localPosition({0.f, y, 0.f});
+        home().SeletOtherBoat(&slot(0), *slot(0).homeInfo());
+        scroll.set_verticalNormalizedPosition(y > 0.f ? 1.f : 0.f);
+        h.Step();
+        for (eng::GameObject* bt : {home().btAttack.get(), home().btAttention.get()}) {
+            EXPECT_LT(ys(*bt).second, topStrip) << bt->name() << " under the top strip";
+            EXPECT_GT(ys(*bt).first, ys(view).first) << bt->name() << " below the page";
+        }
+        EXPECT_GT(ys(*slot(0).bt).first, buttonRow)
+            << "the boat under the bottom buttons";
+    }
+}
+
 TEST_F(UIHomeTest, FollowAndUnfollowKeepTheListAndTheTwentyFirstIsRefused) {
     ASSERT_TRUE(booted);
     SelectRival();
