@@ -63,6 +63,7 @@ protected:
     eng::ObjectPtr<eng::GameObject> _btCache;
     eng::ObjectPtr<eng::GameObject> _btParent;
     eng::Vector3 _btLocalPos{0.f};
+    int _btSiblingIndex = 0;
     bool _arrowOnButton = false;
 };
 
