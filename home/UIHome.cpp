@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "home/EHomeOtherItem.h"
 #include "home/HomeBg.h"
+#include "home/HomeFollow.h"
 #include "menus/UIMain.h"
 #include "online/InterstitialMgr.h"
 #include "online/RewardedVideoMgr.h"
@@ -517,12 +518,11 @@ void UIHome::BtAttentionCallback() {
     const HomeInfo& rival = *game->currentHome_other;
     if (btAttention) btAttention->SetActive(false);
     if (btUnfollow) btUnfollow->SetActive(true);
-    if (ServerMgr* server = ServerMgr::Instance()) server->Attention(rival.playerId, 1);
     AttentionDataInfo info;
     info.playerId = rival.playerId;
     info.nickName = rival.nickname;
     info.homeLv = rival.homeLv;
-    mgr->AddAttentionList(info);
+    home_follow::Follow(info);
 }
 
 void UIHome::BtUnfollowCallback() {
@@ -532,8 +532,7 @@ void UIHome::BtUnfollowCallback() {
     const int64_t playerId = game->currentHome_other->playerId;
     if (btAttention) btAttention->SetActive(true);
     if (btUnfollow) btUnfollow->SetActive(false);
-    if (ServerMgr* server = ServerMgr::Instance()) server->Attention(playerId, 2);
-    mgr->RemoveAttentionList(playerId);
+    home_follow::Unfollow(playerId);
 }
 
 // ---- the own home's state ----

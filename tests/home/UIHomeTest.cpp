@@ -13,6 +13,7 @@
 #include "battle/run/GameMgr.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "core/config/WordTranslation.h"
+#include "core/save/XmlSaver.h"
 #include "core/ui/GraySprite.h"
 #include "core/ui/UIPrompt.h"
 #include "engine/codec/Text.h"
@@ -309,6 +310,14 @@ TEST_F(UIHomeTest, FollowAndUnfollowKeepTheListAndTheTwentyFirstIsRefused) {
     EXPECT_EQ(data().attentionDataInfos[0].homeLv, 6);
     Settle();
     EXPECT_EQ(server.Last("attentionOperation").Param("operation"), "1");
+    {
+        const auto xml = XmlSaver::LoadXML(SaveFile());
+        ASSERT_TRUE(xml.ok());
+        const auto saved = XmlSaver::DeserializeObject(*xml);
+        ASSERT_TRUE(saved.ok());
+        ASSERT_EQ(saved->attentionDataInfos.size(), 1u) << "the follow is saved, so a restart keeps it";
+        EXPECT_EQ(saved->attentionDataInfos[0].playerId, 77);
+    }
 
     home().BtUnfollowCallback();
     EXPECT_TRUE(data().attentionDataInfos.empty());
