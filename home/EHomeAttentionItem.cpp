@@ -6,6 +6,7 @@
 #include "core/ui/UGUIEventListener.h"
 #include "core/ui/UiWidgets.h"
 #include "engine/scene/Resources.h"
+#include "home/HomeFollow.h"
 #include "home/HomeListWidgets.h"
 #include "home/HomeRaid.h"
 #include "home/HomeWords.h"
@@ -35,8 +36,7 @@ void EHomeAttentionItem::BtAttentionCallback() {
     if (!mgr || mgr->LackOfAttentionList()) return;
     Show(btAttention, false);
     Show(btUnfollow, true);
-    if (ServerMgr* server = ServerMgr::Instance()) server->Attention(_dat.playerId, 1);
-    mgr->AddAttentionList(_dat);
+    home_follow::Follow(_dat);
 }
 
 void EHomeAttentionItem::BtUnfollowCallback() {
@@ -44,8 +44,7 @@ void EHomeAttentionItem::BtUnfollowCallback() {
     if (!mgr) return;
     Show(btAttention, true);
     Show(btUnfollow, false);
-    if (ServerMgr* server = ServerMgr::Instance()) server->Attention(_dat.playerId, 2);
-    mgr->RemoveAttentionList(_dat.playerId);
+    home_follow::Unfollow(_dat.playerId);
 }
 
 void EHomeAttentionItem::BtAttackCallback() {

@@ -1,5 +1,6 @@
 #include "home/UIHome.h"
 
+#include <algorithm>
 #include <string>
 
 #include "battle/run/GameMgr.h"
@@ -18,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "home/EHomeOtherItem.h"
 #include "home/HomeBg.h"
+#include "home/HomeFollow.h"
 #include "menus/UIMain.h"
 #include "online/InterstitialMgr.h"
 #include "online/RewardedVideoMgr.h"
@@ -30,7 +32,15 @@ namespace {
 using eng::GameObject;
 using eng::Vector3;
 
-constexpr float kSeaHeight = 2700.f;
+// The boats' field (2300 high) with room at both ends: a boat at the top keeps its info box and
+// raid button below the page's top strip, one at the bottom stays above the editor and refresh
+// buttons, whichever end the sea is scrolled to.
+constexpr float kSeaHeight = 3200.f;
+// The left column of the page's buttons, and the rival info box that must stay clear of it.
+constexpr float kColumnX = -440.f;
+constexpr float kColumnWidth = 170.f;
+constexpr float kInfoWidth = 420.f;
+constexpr float kInfoMinX = kColumnX + kColumnWidth / 2.f + kInfoWidth / 2.f + 10.f;
 constexpr int kWordEnergyToday = 591;
 constexpr int kWordRooms = 588;
 constexpr int kWordGuards = 589;
@@ -144,8 +154,12 @@ void UIHome::OnDestroy() {
 void UIHome::OnEnable() {
     if (objF5Image) objF5Image->SetActive(false);
     if (textEnergyLimt && UIMgr::Instance())
-        if (const GameData* data = Data())
+        if (const GameData* data = Data()) {
             textEnergyLimt->set_text(eng::Format(WordTranslation::GetWord(kWordEnergyToday), data->getEnergy_today));
+            // Back from the editor or a raid the page is current already and gets no full
+            // refresh: the own boat's cabins and guards follow the record here.
+            SetSelfRoomInfo();
+        }
     HideOtherInfo();
     _refreshCD = false;
     CancelInvoke("ClearRefreshCD");
@@ -223,10 +237,10 @@ void UIHome::BuildSelfBoat(eng::Transform& sea) {
 
 void UIHome::BuildOtherInfo(eng::Transform& sea) {
     using namespace widgets;
-    objInfo_other = Rect(sea, "InfoOther", {420.f, 330.f});
+    objInfo_other = Rect(sea, "InfoOther", {kInfoWidth, 330.f});
     eng::Transform& box = objInfo_other->transform();
     // Above the boat, clear of its nickname.
-    Flat(box, "Bg", {420.f, 220.f}, {0.05f, 0.08f, 0.14f, 0.9f}, {0.f, 260.f});
+    Flat(box, "Bg", {kInfoWidth, 220.f}, {0.05f, 0.08f, 0.14f, 0.9f}, {0.f, 260.f});
     boatRoomCount_other = Label(*Rect(box, "RoomCount", {380.f, 44.f}, {0.f, 320.f}), 30, eng::TextAnchor::MiddleLeft);
     boatEnemyCount_other = Label(*Rect(box, "EnemyCount", {380.f, 44.f}, {0.f, 275.f}), 30, eng::TextAnchor::MiddleLeft);
     btAttack = WordButton(box, "BtAttack", {190.f, 80.f}, {-100.f, 200.f}, 3202, {0.8f, 0.25f, 0.2f, 1.f}, 32);
@@ -268,7 +282,7 @@ void UIHome::BuildButtons(eng::Transform& page) {
                            {"BtRank", 3210, &btRank}};
     float y = 420.f;
     for (const Column& c : left) {
-        *c.field = WordButton(page, c.name, {170.f, 110.f}, {-440.f, y}, c.word, kButton, 30);
+        *c.field = WordButton(page, c.name, {kColumnWidth, 110.f}, {kColumnX, y}, c.word, kButton, 30);
         y -= 130.f;
     }
     // The bottom row: the editor and the refresh.
@@ -449,7 +463,10 @@ void UIHome::SeletOtherBoat(EHomeOtherItem* p_item, const HomeInfo& p_info) {
     if (objTag_other) objTag_other->SetActive(true);
     if (objInfo_other) {
         objInfo_other->SetActive(true);
-        objInfo_other->transform().set_localPosition(p_item->transform().localPosition());
+        // Over the boat, but never under the left column of buttons, which would cover its raid button.
+        Vector3 at = p_item->transform().localPosition();
+        at.x = std::max(at.x, kInfoMinX);
+        objInfo_other->transform().set_localPosition(at);
         objInfo_other->transform().SetAsLastSibling();
     }
     if (objTag_other && p_item->selectedTagParent) {
@@ -501,12 +518,11 @@ void UIHome::BtAttentionCallback() {
     const HomeInfo& rival = *game->currentHome_other;
     if (btAttention) btAttention->SetActive(false);
     if (btUnfollow) btUnfollow->SetActive(true);
-    if (ServerMgr* server = ServerMgr::Instance()) server->Attention(rival.playerId, 1);
     AttentionDataInfo info;
     info.playerId = rival.playerId;
     info.nickName = rival.nickname;
     info.homeLv = rival.homeLv;
-    mgr->AddAttentionList(info);
+    home_follow::Follow(info);
 }
 
 void UIHome::BtUnfollowCallback() {
@@ -516,8 +532,7 @@ void UIHome::BtUnfollowCallback() {
     const int64_t playerId = game->currentHome_other->playerId;
     if (btAttention) btAttention->SetActive(true);
     if (btUnfollow) btUnfollow->SetActive(false);
-    if (ServerMgr* server = ServerMgr::Instance()) server->Attention(playerId, 2);
-    mgr->RemoveAttentionList(playerId);
+    home_follow::Unfollow(playerId);
 }
 
 // ---- the own home's state ----

@@ -55,6 +55,7 @@ void TeachOverlay::ShowStep(int wordId, eng::GameObject* button, bool asSecondCh
         eng::Transform* parent = button->transform().parent();
         _btParent = parent ? &parent->gameObject() : nullptr;
         _btLocalPos = button->transform().localPosition();
+        _btSiblingIndex = button->transform().GetSiblingIndex();
         button->transform().SetParent(&transform(), true);
         if (asSecondChild) button->transform().SetSiblingIndex(1);
         if (objArrow) {
@@ -101,7 +102,12 @@ void TeachOverlay::PlaceIntro() {
 void TeachOverlay::RestoreButton() {
     if (eng::GameObject* button = _btCache.get()) {
         UGUIEventListener::Get(*button)->onPointerClickNoParameter.RemoveListener(this, &TeachOverlay::BtClickCallback);
-        if (eng::GameObject* parent = _btParent.get()) button->transform().SetParent(&parent->transform(), false);
+        // Back at its own place among its siblings too: a lifted area that lay under other
+        // widgets (the editor's bar area) would otherwise come back on top and take their presses.
+        if (eng::GameObject* parent = _btParent.get()) {
+            button->transform().SetParent(&parent->transform(), false);
+            button->transform().SetSiblingIndex(_btSiblingIndex);
+        }
         button->transform().set_localPosition(_btLocalPos);
     }
     _btCache = nullptr;
@@ -144,7 +150,9 @@ void UITeach::Awake() {
 void UITeach::Show(int wordId, eng::GameObject* button) {
     const bool light = wordId == kLightMaskWord;
     if (_mask) _mask->set_color({0.f, 0.f, 0.f, (light ? 100.f : 200.f) / 255.f});
-    if (light && objLock_home) objLock_home->SetActive(false);
+    // The lock image belongs to the talent step alone; other chains (the home chain among
+    // them) would show it as a stray square over their screens.
+    if (objLock_home && wordId != kLockWord) objLock_home->SetActive(false);
     ShowStep(wordId, button, true);
 }
 

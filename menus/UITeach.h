@@ -63,6 +63,7 @@ protected:
     eng::ObjectPtr<eng::GameObject> _btCache;
     eng::ObjectPtr<eng::GameObject> _btParent;
     eng::Vector3 _btLocalPos{0.f};
+    int _btSiblingIndex = 0;
     bool _arrowOnButton = false;
 };
 
@@ -70,6 +71,8 @@ class UITeach : public TeachOverlay {
 public:
     static UITeach* Instance() { return _instance.get(); }
     static constexpr int kLightMaskWord = 613;
+    // The step after 613 (the talent button) is the one that shows the lock image.
+    static constexpr int kLockWord = 490;
 
     eng::ObjectPtr<eng::GameObject> objLock_home;
 

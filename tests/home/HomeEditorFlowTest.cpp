@@ -7,6 +7,9 @@
 #include "home/EHomeShopItem.h"
 #include "home/EditorFixture.h"
 #include "home/UIHomePVPShop.h"
+#include "core/config/WordTranslation.h"
+#include "home/UIHome.h"
+#include "menus/UIMain.h"
 
 using namespace editor_test;
 
@@ -56,4 +59,20 @@ TEST_F(HomeEditorFlowTest, DragBuyCloseAndSaveReachTheSaveFile) {
     EXPECT_EQ(stored.guardCount, 1);
     EXPECT_EQ(stored.guardMaxLv, 3);
     EXPECT_EQ(stored.energyBall(), 170);
+}
+
+// Back from the editor the home page is current already: its own boat counts the guard just placed.
+TEST_F(HomeEditorFlowTest, BackOnTheHomePageTheOwnBoatCountsTheNewGuard) {
+    ASSERT_TRUE(booted);
+    UIMain::Instance()->pageControl->GoToPage(3);
+    h.RunFor(0.6f);
+    ASSERT_TRUE(Open(9, {Cabin({{10, 2001}})}, {{1002, 1, 1}}));
+    ASSERT_TRUE(PressEntry(1002));
+    MoveTo(ScreenOfCell(0), 1);
+    Pointer(ScreenOfCell(0), false);
+    ASSERT_EQ(Ids(0), std::vector<int>{1002});
+    ASSERT_TRUE(h.Click("Global/Canvas/Panel_UIHomeEditor/btBack"));
+    ASSERT_TRUE(h.StepUntil([] { return UIObject::IsShown(UIMgr::Instance()->ui.panel_uimain) && !UIHomeEditor::Grid(); }));
+    h.RunFor(0.5f);
+    EXPECT_EQ(UIHome::Instance()->boatEnemyCount_self->text(), WordTranslation::GetWord(589) + "\xEF\xBC\x9A" "1");
 }

@@ -44,6 +44,13 @@ protected:
         ASSERT_TRUE(Settle());
     }
     static bool Shown(const eng::ObjectPtr<eng::GameObject>& go) { return go && go->activeSelf(); }
+    // The follow list as the save file holds it: a restart starts from this.
+    static std::vector<std::string> SavedNames() {
+        std::vector<std::string> list;
+        if (auto saved = Saved())
+            for (const AttentionDataInfo& info : saved->attentionDataInfos) list.push_back(info.nickName);
+        return list;
+    }
     void Follow(int64_t id, const std::string& name, int homeLv) {
         AttentionDataInfo info;
         info.playerId = id;
@@ -115,6 +122,7 @@ TEST_F(UIHomeAttentionTest, FollowingAFoundPlayerBringsBackTheSortedListAndUnfol
     EXPECT_EQ(server.Last("attentionOperation").Param("operation"), "1");
     EXPECT_TRUE(Shown(rows()[1]->btUnfollow));
     EXPECT_FALSE(Shown(rows()[1]->btAttention));
+    EXPECT_EQ(SavedNames(), (std::vector<std::string>{"High", "Bo", "Low"})) << "a follow is kept across a restart";
 
     ASSERT_TRUE(h.Click(std::string(kRow) + "btUnfollow"));  // the first row, High's
     ASSERT_TRUE(Settle());
@@ -125,6 +133,7 @@ TEST_F(UIHomeAttentionTest, FollowingAFoundPlayerBringsBackTheSortedListAndUnfol
     EXPECT_EQ(names(), (std::vector<std::string>{"Low"}));
     EXPECT_EQ(server.Last("attentionOperation").Param("operation"), "2");
     EXPECT_EQ(server.store().Follows(own), std::vector<int64_t>{});
+    EXPECT_EQ(SavedNames(), std::vector<std::string>{"Low"}) << "so is an unfollow";
 }
 
 TEST_F(UIHomeAttentionTest, TheTwentyFirstFollowIsRefused) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,7 @@
 #include "battle/run/GameMgr.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "core/config/WordTranslation.h"
+#include "core/save/XmlSaver.h"
 #include "core/ui/GraySprite.h"
 #include "core/ui/UIPrompt.h"
 #include "engine/codec/Text.h"
@@ -239,6 +241,61 @@ TEST_F(UIHomeTest, ARaidSpendsThreeTicketsSavesAndHandsTheHomeOver) {
     EXPECT_EQ(game.currentHomeDats.size(), rival.homeDats.size());
 }
 
+// A rival at the far left of the sea: its info box shifts right so the page's button column
+// covers none of its buttons; at the far right it stays over the boat.
+TEST_F(UIHomeTest, TheRivalInfoBoxStaysClearOfTheButtonColumn) {
+    ASSERT_TRUE(booted);
+    GoToPage(3);
+    const auto box = [](eng::GameObject& go) {
+        std::array<eng::Vector2, 4> c;
+        EXPECT_TRUE(eng::RectTransform::Of(go).GetCanvasCorners(c));
+        return std::pair{std::min({c[0].x, c[1].x, c[2].x, c[3].x}), std::max({c[0].x, c[1].x, c[2].x, c[3].x})};
+    };
+    for (float x : {-300.f, -120.f, 299.f}) {
+        SelectRival();
+        slot(0).transform().set_localPosition({x, 0.f, 0.f});
+        home().SeletOtherBoat(&slot(0), *slot(0).homeInfo());
+        float columnRight = -1e9f;
+        for (eng::GameObject* bt : {home().btShop.get(), home().btInfo.get(), home().btAttentionList.get(), home().btRank.get()})
+            columnRight = std::max(columnRight, box(*bt).second);
+        for (eng::GameObject* bt : {home().btAttack.get(), home().btAttention.get()})
+            EXPECT_GT(box(*bt).first, columnRight) << bt->name() << " under the column with the boat at x " << x;
+        if (x > 0.f) {
+            EXPECT_FLOAT_EQ(home().objInfo_other->transform().localPosition().x, x) << "over the boat";
+        }
+    }
+}
+
+// A rival at the top or the bottom of the sea, with the sea scrolled to that end: its info box
+// buttons lie inside the page below the top strip, and its boat clears the bottom button row.
+TEST_F(UIHomeTest, ABoatAtEitherEndOfTheSeaCanBeSeenAndRaided) {
+    ASSERT_TRUE(booted);
+    GoToPage(3);
+    eng::ScrollRect& scroll = *UIMain::Instance()->childScrolls[3];
+    const auto ys = [](eng::GameObject& go) {
+        std::array<eng::Vector2, 4> c;
+        EXPECT_TRUE(eng::RectTransform::Of(go).GetCanvasCorners(c));
+        return std::pair{std::min({c[0].y, c[1].y, c[2].y, c[3].y}), std::max({c[0].y, c[1].y, c[2].y, c[3].y})};
+    };
+    eng::GameObject& view = scroll.viewport ? scroll.viewport->gameObject() : scroll.gameObject();
+    const float topStrip = ys(home().transform().Find("TopInfo")->gameObject()).first;
+    const float buttonRow = ys(*home().btCtrl).second;
+    for (const float y : {static_cast<float>(UIHome::kFieldHalfHeight - 1), static_cast<float>(-UIHome::kFieldHalfHeight)}) {
+        SCOPED_TRACE(y);
+        SelectRival();
+        slot(0).transform().set_localPosition({0.f, y, 0.f});
+        home().SeletOtherBoat(&slot(0), *slot(0).homeInfo());
+        scroll.set_verticalNormalizedPosition(y > 0.f ? 1.f : 0.f);
+        h.Step();
+        for (eng::GameObject* bt : {home().btAttack.get(), home().btAttention.get()}) {
+            EXPECT_LT(ys(*bt).second, topStrip) << bt->name() << " under the top strip";
+            EXPECT_GT(ys(*bt).first, ys(view).first) << bt->name() << " below the page";
+        }
+        EXPECT_GT(ys(*slot(0).bt).first, buttonRow)
+            << "the boat under the bottom buttons";
+    }
+}
+
 TEST_F(UIHomeTest, FollowAndUnfollowKeepTheListAndTheTwentyFirstIsRefused) {
     ASSERT_TRUE(booted);
     SelectRival();
@@ -253,6 +310,14 @@ TEST_F(UIHomeTest, FollowAndUnfollowKeepTheListAndTheTwentyFirstIsRefused) {
     EXPECT_EQ(data().attentionDataInfos[0].homeLv, 6);
     Settle();
     EXPECT_EQ(server.Last("attentionOperation").Param("operation"), "1");
+    {
+        const auto xml = XmlSaver::LoadXML(SaveFile());
+        ASSERT_TRUE(xml.ok());
+        const auto saved = XmlSaver::DeserializeObject(*xml);
+        ASSERT_TRUE(saved.ok());
+        ASSERT_EQ(saved->attentionDataInfos.size(), 1u) << "the follow is saved, so a restart keeps it";
+        EXPECT_EQ(saved->attentionDataInfos[0].playerId, 77);
+    }
 
     home().BtUnfollowCallback();
     EXPECT_TRUE(data().attentionDataInfos.empty());

@@ -36,7 +36,7 @@ TEST_F(HomePageScreenshotTest, TheHomePageShowsItsBoatsOnTheSea) {
     h.RunFor(0.6f);
     // Scroll to the middle of the sea and lay the boats out around it.
     eng::ScrollRect* scroll = UIMain::Instance()->childScrolls[3].get();
-    scroll->content->set_anchoredPosition({0.f, 585.f});
+    scroll->content->set_anchoredPosition({0.f, 835.f});
     h.SetSeed(11);
     Place();
     home().objBoat_self->transform().set_localPosition({-120.f, 80.f, 0.f});

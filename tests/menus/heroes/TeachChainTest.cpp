@@ -56,13 +56,20 @@ protected:
     struct Home {
         eng::Transform* parent;
         eng::Vector3 local;
+        int sibling;
     };
     // Taps through the chain from its first step: the lifted button when there is one (after
     // checking that a tap on the dark area leaves the step), else the overlay. The words shown,
     // in order; `homes` gets each lifted button's own parent and place.
     std::vector<int> Walk(int word, eng::GameObject* target, std::map<eng::GameObject*, Home>& homes) {
         std::vector<int> shown;
-        if (target) homes.emplace(target, Home{target->transform().parent(), target->transform().localPosition()});
+        if (target) homes.emplace(target, Home{target->transform().parent(), target->transform().localPosition(),
+                                               target->transform().GetSiblingIndex()});
+        // Buttons that may come next are placed before anything is lifted off their parents.
+        for (eng::GameObject* next : NextTargets())
+            if (next && !homes.contains(next))
+                homes.emplace(next, Home{next->transform().parent(), next->transform().localPosition(),
+                                         next->transform().GetSiblingIndex()});
         teach().Show(word, target);
         for (int guard = 0; guard < 20 && panels().panel_uiteach->activeSelf(); ++guard) {
             shown.push_back(teach().wordIdCache);
@@ -74,7 +81,8 @@ protected:
             // Remember where each button that may come next lives before it is lifted.
             for (eng::GameObject* next : NextTargets())
                 if (next && !homes.contains(next) && next->transform().parent() != &teach().transform())
-                    homes.emplace(next, Home{next->transform().parent(), next->transform().localPosition()});
+                    homes.emplace(next, Home{next->transform().parent(), next->transform().localPosition(),
+                                             next->transform().GetSiblingIndex()});
             EXPECT_TRUE(lifted ? Tap(lifted) : h.Click("Global/Canvas/Panel_UITeach")) << "step " << shown.back();
             h.Step();
             // A button that changes scenes (the editor's Back) draws the curtain first.
@@ -128,6 +136,8 @@ TEST_F(TeachChainTest, EachLevelsChainRunsToItsEndAndEveryLiftedButtonGoesHome) 
         for (auto& [button, home] : homes) {
             EXPECT_EQ(button->transform().parent(), home.parent) << button->name();
             EXPECT_EQ(button->transform().localPosition(), home.local) << button->name();
+            // Its own place among its siblings: the editor's bar area lies under the bars.
+            EXPECT_EQ(button->transform().GetSiblingIndex(), home.sibling) << button->name();
         }
         // The buttons' own jobs ran; close what they opened.
         for (auto* p : {&panels().panel_uiticketbuy, &panels().panel_uitalent, &panels().panel_uiactive,
@@ -147,6 +157,17 @@ TEST_F(TeachChainTest, TheLockImageIsHiddenForStep613AndShownAgainFor490) {
     EXPECT_EQ(teach().wordIdCache, 490);
     EXPECT_TRUE(teach().objLock_home->activeSelf());
     EXPECT_EQ(teach().liftedButton(), UIWorld::Instance()->btTalent.get());
+    ASSERT_TRUE(Tap(UIWorld::Instance()->btTalent));
+    if (panels().panel_uitalent) panels().panel_uitalent->SetActive(false);
+    // The home chain later on shows no lock over the home page and the editor.
+    teach().Show(614, menu.btUpgrade.get());
+    EXPECT_FALSE(teach().objLock_home->activeSelf());
+}
+
+TEST_F(TeachChainTest, TheHomeChainOfAFreshOverlayShowsNoLockImage) {
+    ASSERT_TRUE(booted);
+    teach().Show(614, UIMain::Instance()->btUpgrade.get());
+    EXPECT_FALSE(teach().objLock_home->activeSelf());
 }
 
 TEST_F(TeachChainTest, AStepWhoseScreenIsNotBuiltShowsTextOnlyAndATapEndsTheChain) {
