@@ -84,7 +84,9 @@ void UIPVP::BuildTree() {
     btRank = WordButton(t, "BtRank", {200.f, 90.f}, {-420.f, 700.f}, kRankWord, {0.3f, 0.4f, 0.7f, 1.f}, 30);
 
     // The badge and its stars.
-    imageDan = Picture(*Rect(t, "ImageDan", {260.f, 260.f}, {0.f, 260.f}), {1.f, 1.f, 1.f, 1.f});
+    // The badge rests at (0, 0, 0) in its holder (each showing and each shake put it back there).
+    eng::GameObject* danHolder = Rect(t, "DanHolder", {260.f, 260.f}, {0.f, 260.f});
+    imageDan = Picture(*Rect(danHolder->transform(), "ImageDan", {260.f, 260.f}), {1.f, 1.f, 1.f, 1.f});
     textDan = Label(*Rect(t, "TextDan", {500.f, 60.f}, {0.f, 100.f}), 40);
     objStarx3 = Rect(t, "ObjStarx3", {400.f, 100.f}, {0.f, 20.f});
     startParent = Rect(objStarx3->transform(), "StartParent", {400.f, 100.f});

@@ -38,7 +38,8 @@ void UIRevive_Pvp::BuildTree() {
     objKiller = Rect(b, "ObjKiller", {980.f, 260.f}, {0.f, 150.f});
     WordLabel(*Rect(objKiller->transform(), "Caption", {600.f, 60.f}, {0.f, 100.f}), kKillerWord, 32,
               eng::TextAnchor::MiddleCenter, {1.f, 0.5f, 0.4f, 1.f});
-    killerIcon = Picture(*Rect(objKiller->transform(), "KillerIcon", {100.f, 100.f}, {-420.f, -40.f}), {1.f, 1.f, 1.f, 1.f});
+    // The killer's head stands above the left end of its row, clear of the row's dan badge.
+    killerIcon = Picture(*Rect(objKiller->transform(), "KillerIcon", {100.f, 100.f}, {-420.f, 75.f}), {1.f, 1.f, 1.f, 1.f});
     playerItem = EPvpItem::Build(objKiller->transform(), "PlayerItem", {40.f, -40.f});
     eng::RectTransform::Of(playerItem->gameObject()).set_sizeDelta({860.f, 110.f});
 

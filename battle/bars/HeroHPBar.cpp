@@ -7,9 +7,20 @@
 #include "core/config/ConfigLoadMgr.h"
 #include "core/ui/UIMgr.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
+
+HeroHPBar* HeroHPBar::CreateOverHud(eng::Transform& canvas) {
+    eng::Transform* hud = canvas.Find("Panel_UIGame");
+    if (!hud) return nullptr;
+    eng::GameObject* bar = eng::Resources::Instantiate("UI/HeroHpBar", &canvas);
+    if (!bar) return nullptr;
+    bar->transform().SetSiblingIndex(hud->GetSiblingIndex() + 1);
+    return bar->GetComponent<HeroHPBar>();
+}
 
 eng::Transform* HeroHPBar::target() const { return _target ? &_target->transform() : nullptr; }
 

@@ -20,6 +20,11 @@ class Transform;
 
 class HeroHPBar : public eng::Component {
 public:
+    // A new bar ("UI/HeroHpBar") on the canvas just over the battle HUD (Panel_UIGame), under
+    // the panels that cover a run (pause, revive, settlement, curtain, loading); null when the
+    // canvas has no HUD or the template is missing.
+    static HeroHPBar* CreateOverHud(eng::Transform& canvas);
+
     eng::ObjectPtr<eng::GameObject> barObj;
     eng::ObjectPtr<eng::Image> bar_bg;
     eng::ObjectPtr<eng::Image> bar_up;

@@ -56,17 +56,20 @@ EMiniMapMgr* EMiniMapMgr::Build(eng::Transform& parent) {
     image->set_color(kLookColor);
     image->set_raycastTarget(false);
 
+    // The mask and its frame grow to 4000 when the map is zoomed in, over the whole battle: they
+    // carry no paint of their own, so the zoom uncovers the map without washing the view. The
+    // minimap's backdrop is the root's picture, which keeps its size.
     eng::GameObject* mask = eng::CreateUIObject("Mask", &root->transform());
     eng::RectTransform::Of(*mask).set_sizeDelta({kMaskSmall, kMaskSmall});
     auto* maskImage = mask->AddComponent<eng::Image>();
-    maskImage->set_color({0.05f, 0.07f, 0.1f, 0.7f});
+    maskImage->set_color({0.f, 0.f, 0.f, 0.f});
     maskImage->set_raycastTarget(false);
     eng::GameObject* parentObj = eng::CreateUIObject("MiniMapParent", &mask->transform());
 
     eng::GameObject* frame = eng::CreateUIObject("MaskFg", &root->transform());
     eng::RectTransform::Of(*frame).set_sizeDelta({kMaskSmall, kMaskSmall});
     auto* frameImage = frame->AddComponent<eng::Image>();
-    frameImage->set_color({1.f, 1.f, 1.f, 0.25f});
+    frameImage->set_color({1.f, 1.f, 1.f, 0.f});
     frameImage->set_raycastTarget(false);
 
     eng::GameObject* tag = eng::CreateUIObject("Tag", &root->transform());

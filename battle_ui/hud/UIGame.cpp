@@ -178,6 +178,10 @@ void UIGame::SetWave(int p_wave, int p_totalWave, int p_time) {
     Show(objWave, true);
     if (textWave) textWave->set_text(eng::Format(WordTranslation::GetWord(kWaveWord), p_wave, p_totalWave));
     if (textTimeDown) textTimeDown->set_text(eng::Format(WordTranslation::GetWord(kTimeWord), p_time));
+    // Ranked rooms run no wave timer (the next wave comes when one is cleared): a count that
+    // never moves is not shown.
+    const GameMgr* game = GameMgr::Instance();
+    if (textTimeDown) textTimeDown->gameObject().SetActive(!(game && game->chapterType == ChapterType::PVP));
 }
 
 void UIGame::EventCoin() {

@@ -51,7 +51,10 @@ public:
 
     void OnPointerClick(PointerEventData& e) override;
     void OnSubmit(BaseEventData& e) override;
+    // The check mark follows the value from the start, also when it was linked after the
+    // toggle was added (a switch built off would otherwise show on until first changed).
     void Awake() override { UpdateGraphic(); }
+    void OnEnable() override { UpdateGraphic(); }
     void Start() override { UpdateGraphic(); }
     void OnDestroy() override;
 

@@ -79,10 +79,5 @@ void BuildHeroRig(eng::GameObject& root) {
     }
     if (!hero->joystick) hero->joystick = BuildStick(*hud);
     if (!hero->hurtWarning) hero->hurtWarning = BuildHurtWarning(*hud);
-    if (!hero->hpbar)
-        if (eng::GameObject* bar = eng::Resources::Instantiate("UI/HeroHpBar", canvas)) {
-            // Just over the HUD, under the panels that cover a run (settlement, logo, login ...).
-            bar->transform().SetSiblingIndex(hud->GetSiblingIndex() + 1);
-            hero->hpbar = bar->GetComponent<HeroHPBar>();
-        }
+    if (!hero->hpbar) hero->hpbar = HeroHPBar::CreateOverHud(*canvas);
 }

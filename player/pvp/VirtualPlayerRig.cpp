@@ -23,8 +23,7 @@ void BuildVirtualPlayerRig(eng::GameObject& root) {
             agent->set_enabled(false);
             opponent->agent = agent;
         }
-        if (!opponent->hpbar && canvas)
-            if (eng::GameObject* bar = eng::Resources::Instantiate("UI/HeroHpBar", canvas))
-                opponent->hpbar = bar->GetComponent<HeroHPBar>();
+        // Over the HUD like the hero's, under the pause, revive and settlement panels.
+        if (!opponent->hpbar && canvas) opponent->hpbar = HeroHPBar::CreateOverHud(*canvas);
     }
 }

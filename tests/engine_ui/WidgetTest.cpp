@@ -87,6 +87,31 @@ TEST_F(WidgetTest, ButtonClickListenersChangeBetweenClicks) {
 
 // ---- toggles ----
 
+// Tabs are built as a toggle, then its check mark linked and its value set without a call.
+TEST_F(WidgetTest, AToggleBuiltOffShowsNoCheckMarkOnceShown) {
+    GameObject* g = Rect("Group", nullptr, {600, 100});
+    auto* group = g->AddComponent<ToggleGroup>();
+    Graphic* marks[2];
+    Toggle* t[2];
+    for (int i = 0; i < 2; ++i) {
+        GameObject* o = Panel("T" + std::to_string(i), g, {100, 100}, {-200.f + 200.f * i, 0});
+        marks[i] = Panel("Checkmark", o, {100, 100})->GetComponent<Graphic>();
+        ASSERT_NE(marks[i], nullptr);
+        t[i] = o->AddComponent<Toggle>();
+        t[i]->graphic = marks[i];
+        t[i]->SetIsOnWithoutNotify(i == 0);
+        t[i]->set_group(group);
+    }
+    Step();
+    EXPECT_TRUE(marks[0]->enabled());
+    EXPECT_FALSE(marks[1]->enabled()) << "the tab that is off looks on";
+    // Hidden before it first started and shown later: the same.
+    g->SetActive(false);
+    marks[1]->set_enabled(true);
+    g->SetActive(true);
+    EXPECT_FALSE(marks[1]->enabled());
+}
+
 TEST_F(WidgetTest, ToggleSetWithoutNotifyCallsNothingAndGroupsKeepOneOn) {
     GameObject* g = Rect("Group", nullptr, {600, 100});
     auto* group = g->AddComponent<ToggleGroup>();

@@ -18,6 +18,7 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "battle/floor/FloorTestSupport.h"
 #include "support/VectorExpect.h"
@@ -403,6 +404,27 @@ TEST_F(EMiniMapMgrTest, TheZoomWaitsForTheSlideAndIsIgnoredInRaids) {
     h.RunFor(1.f);
     floors().ZoomInMiniMap();
     EXPECT_FALSE(floors().zoomInMiniMap());
+}
+
+// Zoomed in, the mask spans the whole battle view: nothing of the minimap that grows with it
+// may paint over the battle (only the map's own rooms and marks show).
+TEST_F(EMiniMapMgrTest, TheZoomedInMaskLeavesTheBattleViewUnpainted) {
+    ASSERT_TRUE(booted);
+    StartRun(901);
+    ASSERT_TRUE(WaitForRoom());
+    h.RunFor(1.f);
+    floors().ZoomInMiniMap();
+    h.RunFor(0.6f);
+    ASSERT_FLOAT_EQ(floors().maskTransform->sizeDelta().x, EMiniMapMgr::kMaskLarge);
+    int large = 0;
+    for (eng::Image* image : floors().gameObject().GetComponentsInChildren<eng::Image>()) {
+        const eng::Rect r = image->rectTransform().rect();
+        if (r.width <= EMiniMapMgr::kMaskSmall * 2.f) continue;
+        ++large;
+        EXPECT_FALSE(image->isActiveAndEnabled() && image->color().a > 0.f)
+            << image->gameObject().name() << " paints a " << r.width << " wide rect";
+    }
+    EXPECT_GE(large, 2) << "the mask and its frame";
 }
 
 // Bad floor data ends the run back at the main menu with the toast.

@@ -2,6 +2,9 @@
 // their rooms, walk to the capture point, capture it and score, until a score of 100 ends it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "battle/bars/HeroHPBar.h"
 #include "support/RankedFixture.h"
 
 namespace ranked_test {
@@ -46,6 +49,31 @@ TEST_F(RankedArenaTest, AnOpponentCapturesTheTowerScoresAndAHundredEndsTheMatch)
     EXPECT_FALSE(tower().gameObject().activeSelf());
     EXPECT_TRUE(run().inTheSettlement);
     EXPECT_TRUE(UIObject::IsShown(panels().panel_uipvpsettlement)) << "the ranked settlement";
+}
+
+// Every participant's overhead bar is drawn over the battle HUD and under the panels that cover
+// the match, as the hero's is.
+TEST_F(RankedArenaTest, EveryParticipantsBarStandsOverTheHudAndUnderThePanelsOverTheMatch) {
+    ASSERT_TRUE(booted);
+    ASSERT_TRUE(StartMatch());
+    eng::Transform* canvas = &panels().panel_uigame->transform().parent()->gameObject().transform();
+    const int hud = panels().panel_uigame->transform().GetSiblingIndex();
+    const struct {
+        const char* name;
+        int index;
+    } over[] = {{"revive", panels().panel_uirevive_pvp->transform().GetSiblingIndex()},
+                {"pause", panels().panel_uipause_pvp->transform().GetSiblingIndex()},
+                {"settlement", panels().panel_uipvpsettlement->transform().GetSiblingIndex()},
+                {"curtain", canvas->Find("BlackBan")->GetSiblingIndex()}};
+    std::vector<HeroHPBar*> bars{hero().hpbar.get()};
+    for (int i = 0; i < 3; ++i) bars.push_back(Opponent(i)->hpbar.get());
+    for (size_t b = 0; b < bars.size(); ++b) {
+        ASSERT_NE(bars[b], nullptr) << "participant " << b;
+        const eng::Transform& t = bars[b]->transform();
+        ASSERT_EQ(t.parent(), canvas) << "participant " << b;
+        EXPECT_GT(t.GetSiblingIndex(), hud) << "participant " << b;
+        for (const auto& o : over) EXPECT_LT(t.GetSiblingIndex(), o.index) << "participant " << b << " over the " << o.name;
+    }
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ TEST_F(UIGameTest, WaveBoxShowsFromTwoWavesOn) {
     hud().SetWave(1, 3, 15);
     hud().SetWave(1, 1, 15);
     EXPECT_FALSE(hud().objWave->activeSelf());
+    // Ranked rooms run no wave timer: the wave shows, the seconds that would never move do not.
+    game().chapterType = ChapterType::PVP;
+    hud().SetWave(1, 2, 15);
+    EXPECT_TRUE(hud().objWave->activeSelf());
+    EXPECT_EQ(hud().textWave->text(), "Wave 1/2");
+    EXPECT_FALSE(hud().textTimeDown->gameObject().activeSelf());
+    game().chapterType = ChapterType::Normal;
+    hud().SetWave(1, 2, 15);
+    EXPECT_TRUE(hud().textTimeDown->gameObject().activeSelf());
 }
 
 TEST_F(UIGameTest, CoinCounterClimbsTenAFrameAndJumpsDown) {

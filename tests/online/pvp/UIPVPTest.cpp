@@ -1,8 +1,10 @@
 // The ranked page: the entry prices, the badge at rest, the season clock, the dan rewards once
 // per season, the star animations ending in the star-protection offer and its video, the
 // season-end claim, and the page with no season started.
+#include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/config/ConfigLoadMgr.h"
 #include "core/config/WordTranslation.h"
@@ -13,6 +15,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
 #include "online/SDKEventMgr.h"
 #include "online/UIPVP.h"
 #include "online/pvp/UIPvpBaoStar.h"
@@ -202,6 +205,17 @@ TEST_F(UIPVPTest, APromotionShowsTheOldDanThenPopsTheNewStarAndShakesTheNewBadge
     EXPECT_FLOAT_EQ(page().StarIcon(0)->transform().localScale().x, 1.f);
     EXPECT_EQ(LitIcons(), 1);
     EXPECT_FALSE(UIObject::IsShown(panels().panel_uipvpbaostar));
+    // Back at rest the badge stands clear of the dan's name and the stars below it.
+    const auto box = [](eng::GameObject& go) {
+        std::array<eng::Vector2, 4> c;
+        EXPECT_TRUE(eng::RectTransform::Of(go).GetCanvasCorners(c));
+        return std::pair{c[0], c[2]};
+    };
+    const auto [badgeMin, badgeMax] = box(page().imageDan->gameObject());
+    for (eng::GameObject* below : {&page().textDan->gameObject(), page().StarIcon(0)}) {
+        const auto [min, max] = box(*below);
+        EXPECT_GE(badgeMin.y, max.y) << "the badge lies over " << below->name();
+    }
 }
 
 TEST_F(UIPVPTest, ALossStartsFromTheStateBeforeItAndEndsOnTheStarOffer) {

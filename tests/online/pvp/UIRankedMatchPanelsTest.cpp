@@ -1,12 +1,15 @@
 // The panels of a running match: the pause panel's board and its ways home, the quit panel's
 // star, and the respawn offer's killer block, prices and lack prompt. None stops time.
+#include <array>
 #include <string>
+#include <utility>
 
 #include "core/app/Global.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "core/save/GameDataMgr.h"
 #include "core/ui/UIMgr.h"
 #include "battle_ui/hud/UIGame.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "online/UIRevive_Pvp.h"
 #include "online/pvp/EPvpItem.h"
@@ -183,6 +186,19 @@ TEST_F(UIRevivePvpTest, TheKillerIsShownOnceThenADeathWithoutOneShowsNoBlock) {
     EXPECT_EQ(revive().playerItem->textName->text(), killer.name);
     EXPECT_EQ(revive().killerIcon->sprite(), "Image/" + ConfigLoadMgr::roleConfigMgr.GetData(killer.roleID)->headIcon);
     EXPECT_EQ(UIRevive_Pvp::killerDat, nullptr);
+    // The head icon covers nothing of the row: its badge, name and figures read.
+    const auto box = [](eng::GameObject& go) {
+        std::array<eng::Vector2, 4> c;
+        EXPECT_TRUE(eng::RectTransform::Of(go).GetCanvasCorners(c));
+        return std::pair{c[0], c[2]};  // bottom left, top right
+    };
+    const auto [iconMin, iconMax] = box(revive().killerIcon->gameObject());
+    for (eng::GameObject* part : {&revive().playerItem->dan->gameObject(), &revive().playerItem->textName->gameObject(),
+                                  &revive().playerItem->textLv->gameObject()}) {
+        const auto [min, max] = box(*part);
+        EXPECT_TRUE(iconMax.x <= min.x || max.x <= iconMin.x || iconMax.y <= min.y || max.y <= iconMin.y)
+            << "the killer's icon lies over " << part->name();
+    }
     panels().panel_uirevive_pvp->SetActive(false);
     Open();
     EXPECT_FALSE(revive().objKiller->activeSelf());
