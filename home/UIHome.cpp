@@ -280,7 +280,8 @@ void UIHome::BuildButtons(eng::Transform& page) {
                            {"BtInfo", 3208, &btInfo},
                            {"BtAttentionList", 3209, &btAttentionList},
                            {"BtRank", 3210, &btRank}};
-    float y = 420.f;
+    // Starts high enough that the lowest button clears the main menu's page arrow at mid height.
+    float y = 520.f;
     for (const Column& c : left) {
         *c.field = WordButton(page, c.name, {kColumnWidth, 110.f}, {kColumnX, y}, c.word, kButton, 30);
         y -= 130.f;

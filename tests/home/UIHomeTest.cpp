@@ -24,6 +24,7 @@
 #include "online/ServerMgr.h"
 #include "online/rank/UIRank.h"
 #include "home/HomePageFixture.h"
+#include "support/UiBounds.h"
 
 namespace home_test {
 namespace {
@@ -263,6 +264,23 @@ TEST_F(UIHomeTest, TheRivalInfoBoxStaysClearOfTheButtonColumn) {
         if (x > 0.f) {
             EXPECT_FLOAT_EQ(home().objInfo_other->transform().localPosition().x, x) << "over the boat";
         }
+    }
+}
+
+// The left column of buttons lies between the top strip and the main menu's page arrows, so
+// every button can be tapped and no arrow covers a word.
+TEST_F(UIHomeTest, TheButtonColumnStaysClearOfThePageArrowsAndTheTopStrip) {
+    ASSERT_TRUE(booted);
+    GoToPage(3);
+    UIMain& menu = *UIMain::Instance();
+    ASSERT_TRUE(menu.arrow01 && menu.arrow01->activeInHierarchy());
+    const test::CanvasBox arrow = test::BoxOf(menu.arrow01.get());
+    const test::CanvasBox top = test::BoxOf(&home().btProtect->transform().parent()->gameObject());
+    ASSERT_TRUE(arrow.valid() && top.valid());
+    for (eng::GameObject* bt : {home().btShop.get(), home().btInfo.get(), home().btAttentionList.get(), home().btRank.get()}) {
+        const test::CanvasBox b = test::BoxOf(bt);
+        EXPECT_FALSE(b.Overlaps(arrow)) << bt->name() << " " << b << " under the arrow " << arrow;
+        EXPECT_FALSE(b.Overlaps(top)) << bt->name() << " " << b << " under the top strip " << top;
     }
 }
 
