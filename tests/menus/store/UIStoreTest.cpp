@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "menus/UIMain.h"
 #include "StoreTestSupport.h"
+#include "support/TextFit.h"
 
 using namespace store_test;
 
@@ -119,6 +120,7 @@ TEST_F(UIStoreTest, ASkinBoxVideoTakesFourHoursOff) {
         FreeIn(c.hoursLeft, 30, 80);
         store().RefreshTimes();
         ASSERT_TRUE(Active(store().removeTime_skinBox));
+        EXPECT_TRUE(test::TextsFit(*store().removeTime_skinBox));
         ASSERT_TRUE(h.Click(std::string(kStorePath) + "SkinBox/removeTime_skinBox"));
         h.RunFor(0.5f);
         EXPECT_EQ(data().freeTime_skinBox, eng::Clock::Now().AddHours(c.hoursLeft - 4));
