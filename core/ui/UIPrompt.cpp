@@ -1,11 +1,17 @@
 #include "core/ui/UIPrompt.h"
 
+#include <algorithm>
+
 #include "core/config/WordTranslation.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextExtent.h"
 
 namespace {
+constexpr float kPlateHeight = 130.f, kPlatePadding = 80.f, kPlateMinWidth = 300.f, kPlateMaxWidth = 1060.f;
+
 // The word of each prompt type; 0 where the type has none.
 int PromptWord(PromptType type) {
     switch (type) {
@@ -38,6 +44,15 @@ int PromptWord(PromptType type) {
 void UIPrompt::Awake() {
     _instance = this;
     RegisterInvoke("Hide", &UIPrompt::Hide);
+    if (!plate) {
+        // A dark plate under the words, so the toast reads over any screen's own texts.
+        eng::GameObject* go = eng::CreateUIObject("Plate", &transform());
+        eng::RectTransform::Of(*go).set_sizeDelta({kPlateMinWidth, kPlateHeight});
+        plate = go->AddComponent<eng::Image>();
+        plate->set_color({0.f, 0.f, 0.f, 0.78f});
+        plate->set_raycastTarget(false);
+        go->transform().SetAsFirstSibling();  // drawn first, under a text already linked
+    }
     if (!tipText) {
         eng::GameObject* go = eng::CreateUIObject("Tip", &transform());
         auto& rect = eng::RectTransform::Of(*go);
@@ -82,5 +97,10 @@ void UIPrompt::ShowText(const std::string* text) {
     gameObject().SetActive(true);
     if (text) _tip = *text;
     if (tipText) tipText->set_text(_tip);
+    if (plate && tipText) {
+        const float width = eng::EstimateTextSize(_tip, static_cast<float>(tipText->fontSize()), 0.f).x + kPlatePadding;
+        eng::RectTransform::Of(plate->gameObject())
+            .set_sizeDelta({std::clamp(width, kPlateMinWidth, kPlateMaxWidth), kPlateHeight});
+    }
     eng::Log::Info("[Prompt] ", _tip);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 // The toast's message kinds; each shows a fixed word.
@@ -46,6 +47,8 @@ public:
     const std::string& tip() const { return _tip; }
     // The text element that shows it; made under the toast's object when not linked.
     eng::ObjectPtr<eng::Text> tipText;
+    // The dark plate under the text, as wide as the text; made like the text when not linked.
+    eng::ObjectPtr<eng::Image> plate;
 
     void Awake() override;
     void Start() override;

@@ -13,6 +13,8 @@
 #include "engine/time/Time.h"
 #include "menus/UIMaterialIntro.h"
 #include "menus/heroes/UINewHeroPrompt.h"
+#include "engine/ui/TextExtent.h"
+#include "support/UiBounds.h"
 
 using namespace app_test;
 
@@ -69,6 +71,24 @@ TEST_F(PopupsTest, ToastRestartsItsSecondAndWaitsForGameTime) {
     eng::Time::set_timeScale(1.f);
     h.RunFor(1.05f);
     EXPECT_FALSE(ToastUp());
+}
+
+// The toast's words sit on a dark plate drawn before them and as wide as they are, so they read
+// over whatever texts the screen below has at that spot.
+TEST_F(PopupsTest, TheToastsWordsLieOnADarkPlateAsWideAsThey) {
+    ASSERT_TRUE(booted);
+    for (int word : {335, 594}) {
+        toast().Show(word);
+        ASSERT_TRUE(toast().plate && toast().tipText);
+        const test::CanvasBox plate = test::BoxOf(&toast().plate->gameObject());
+        const eng::Vector2 need = eng::EstimateTextSize(*toast().tipText);
+        EXPECT_GE(plate.right - plate.left, need.x) << toast().tip();
+        EXPECT_GE(plate.top - plate.bottom, need.y) << toast().tip();
+        EXPECT_LT(toast().plate->gameObject().transform().GetSiblingIndex(),
+                  toast().tipText->gameObject().transform().GetSiblingIndex());
+        EXPECT_LT(toast().plate->color().r + toast().plate->color().g + toast().plate->color().b, 0.3f);
+        EXPECT_GT(toast().plate->color().a, 0.6f);
+    }
 }
 
 TEST_F(PopupsTest, RewardPopupListsTheGoodsAndClosesOnATap) {
