@@ -142,34 +142,36 @@ private:
 
 namespace eng {
 // A hook counts as overridden unless the type plainly inherits Component's own (a hook the
-// type hides from view is taken as overridden).
+// type hides from view is taken as overridden); a contact hook counts for its whole group.
 template <class T>
 constexpr uint8_t Component::HooksOf() {
+    using UpdateFn = void (Component::*)();
+    using TriggerFn = void (Component::*)(Collider&);
+    using CollisionFn = void (Component::*)(const Collision&);
+    // Some member of the group is not Component's own.
+    constexpr auto own = []<class Fn>(std::type_identity<Fn>, auto... members) {
+        return (!std::is_same_v<decltype(members), Fn> || ...);
+    };
     uint8_t hooks = 0;
     if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+        if constexpr (own(std::type_identity<UpdateFn>{}, &T::Update)) hooks |= kUpdateHook;
     } else {
         hooks |= kUpdateHook;
     }
     if constexpr (requires { &T::LateUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+        if constexpr (own(std::type_identity<UpdateFn>{}, &T::LateUpdate)) hooks |= kLateUpdateHook;
     } else {
         hooks |= kLateUpdateHook;
     }
-    using TriggerFn = void (Component::*)(Collider&);
-    using CollisionFn = void (Component::*)(const Collision&);
     if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
-        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
-                      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn> ||
-                      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>)
+        if constexpr (own(std::type_identity<TriggerFn>{}, &T::OnTriggerEnter, &T::OnTriggerStay, &T::OnTriggerExit))
             hooks |= kTriggerHook;
     } else {
         hooks |= kTriggerHook;
     }
     if constexpr (requires { &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit; }) {
-        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionFn> ||
-                      !std::is_same_v<decltype(&T::OnCollisionStay), CollisionFn> ||
-                      !std::is_same_v<decltype(&T::OnCollisionExit), CollisionFn>)
+        if constexpr (own(std::type_identity<CollisionFn>{}, &T::OnCollisionEnter, &T::OnCollisionStay,
+                          &T::OnCollisionExit))
             hooks |= kCollisionHook;
     } else {
         hooks |= kCollisionHook;
