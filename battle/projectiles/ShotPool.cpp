@@ -76,7 +76,10 @@ void PooledShot::OnDisable() {
     if (!_retiring && !gameObject().retiring()) return;
     _retiring = false;
     eng::Tween::Kill(gameObject());
-    if (ShotPool* pool = ShotPool::Instance(false); pool && Reusable()) pool->Park(*this);
+    if (ShotPool* pool = ShotPool::Instance(false); pool && Reusable())
+        pool->Park(*this);
+    else
+        eng::Destroy(&gameObject());  // changed since it was sent back: not kept
 }
 
 void PooledShot::OnDestroy() {

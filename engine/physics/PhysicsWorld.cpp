@@ -1048,7 +1048,8 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         // can switch itself on in response; an object hidden in the hierarchy hears nothing.
         const auto& comps = g.components();
         const size_t n = comps.size();
-        const uint8_t hook = p.trigger ? Component::kTriggerHook : Component::kCollisionHook;
+        const uint8_t hook = kind == Kind::Stay ? (p.trigger ? Component::kTriggerStayHook : Component::kCollisionStayHook)
+                                                : (p.trigger ? Component::kTriggerHook : Component::kCollisionHook);
         for (size_t i = 0; i < n && i < comps.size(); ++i) {
             Component* c = comps[i].get();
             if (!g.activeInHierarchy()) break;

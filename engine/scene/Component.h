@@ -85,9 +85,11 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     // The per-frame hooks a component's type overrides; the frame loop visits only those, and
-    // contacts go only to components whose type handles that sort of contact.
+    // contacts go only to components whose type handles that sort of contact (the stays, told
+    // every step, only to those whose type handles the stay itself).
     enum Hook : uint8_t {
-        kUpdateHook = 1, kLateUpdateHook = 2, kTriggerHook = 4, kCollisionHook = 8, kAllHooks = 15
+        kUpdateHook = 1, kLateUpdateHook = 2, kTriggerHook = 4, kCollisionHook = 8,
+        kTriggerStayHook = 16, kCollisionStayHook = 32, kAllHooks = 63
     };
     template <class T>
     static constexpr uint8_t HooksOf();
@@ -166,15 +168,17 @@ constexpr uint8_t Component::HooksOf() {
     if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
         if constexpr (own(std::type_identity<TriggerFn>{}, &T::OnTriggerEnter, &T::OnTriggerStay, &T::OnTriggerExit))
             hooks |= kTriggerHook;
+        if constexpr (own(std::type_identity<TriggerFn>{}, &T::OnTriggerStay)) hooks |= kTriggerStayHook;
     } else {
-        hooks |= kTriggerHook;
+        hooks |= kTriggerHook | kTriggerStayHook;
     }
     if constexpr (requires { &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit; }) {
         if constexpr (own(std::type_identity<CollisionFn>{}, &T::OnCollisionEnter, &T::OnCollisionStay,
                           &T::OnCollisionExit))
             hooks |= kCollisionHook;
+        if constexpr (own(std::type_identity<CollisionFn>{}, &T::OnCollisionStay)) hooks |= kCollisionStayHook;
     } else {
-        hooks |= kCollisionHook;
+        hooks |= kCollisionHook | kCollisionStayHook;
     }
     return hooks;
 }

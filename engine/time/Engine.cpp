@@ -360,9 +360,14 @@ void Engine::RetireNow(GameObject& root) {
             invokes_.CancelAll(*c);
         }
     });
+    const size_t asked = pendingDestroy_.size();
     root.retiring_ = true;
     root.SetActive(false);
     root.retiring_ = false;
+    // Destroyed by its own OnDisable (a pool that will not keep it): left for that destruction.
+    for (size_t i = asked; i < pendingDestroy_.size(); ++i)
+        if (!pendingDestroy_[i].retire && pendingDestroy_[i].target.get() == &root && pendingDestroy_[i].due <= time_.time)
+            return;
     // Handles to the retired object read as none from here, as they would after a destroy.
     if (!root.activeInHierarchy_ && !root.destroying_) Renew(root);
 }
@@ -455,12 +460,14 @@ void Engine::Unlist(Component& c) {
     components_[c.engineIndex_] = nullptr;
     if (c.hooks_ & Component::kUpdateHook) updaters_[c.updateIndex_] = nullptr;
     if (c.hooks_ & Component::kLateUpdateHook) lateUpdaters_[c.lateUpdateIndex_] = nullptr;
-    componentsDirty_ = true;
+    ++unlisted_;
 }
 
 void Engine::CompactComponents() {
-    if (!componentsDirty_) return;
-    componentsDirty_ = false;
+    // Every walk skips the holes, so the lists are closed up only once a quarter of them is holes
+    // (a pool that retires a few objects a frame would otherwise have them walked every frame).
+    if (unlisted_ == 0 || unlisted_ * 4 < components_.size()) return;
+    unlisted_ = 0;
     auto compact = [](std::vector<Component*>& list, size_t Component::*index) {
         size_t w = 0;
         for (size_t r = 0; r < list.size(); ++r) {

@@ -27,6 +27,10 @@ static_assert((Component::HooksOf<TriggerOnly>() & kContactHooks) == Component::
 static_assert((Component::HooksOf<CollisionOnly>() & kContactHooks) == Component::kCollisionHook);
 static_assert((Component::HooksOf<InheritsTrigger>() & kContactHooks) == Component::kTriggerHook);
 static_assert((Component::HooksOf<Component>() & kContactHooks) == 0);
+// Stays, told every step, reach only the types that handle the stay itself.
+static_assert(Component::HooksOf<TriggerOnly>() & Component::kTriggerStayHook);
+static_assert(!(Component::HooksOf<CollisionOnly>() & Component::kCollisionStayHook));
+static_assert(!(Component::HooksOf<Component>() & (Component::kTriggerStayHook | Component::kCollisionStayHook)));
 }  // namespace
 
 TEST_F(ContactTest, PassThroughCountsEnterStayExitOnBothSides) {

@@ -1,5 +1,6 @@
 // Enemy shots fired through the kinds' Fire, and hero bullets, come from a pool: a spent shot is
 // reused for the next shot of its template, and nothing of its last flight carries over.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "battle/projectiles/EnemyAttack.h"
 #include "battle/projectiles/ShotPool.h"
 #include "enemies/EnemySkeleton.h"
+#include "engine/time/Engine.h"
 
 using namespace shots_test;
 using eng::Vector3;
@@ -199,6 +201,21 @@ TEST_F(ShotPoolTest, AHeroBulletComesBackAsItsTemplateMakesIt) {
     third->GetComponent<Bullet>()->speed = 20.f;
     for (int i = 0; i < 60 && Hits(second).empty(); ++i) Step();
     EXPECT_EQ(Hits(second), std::vector<int>{9});
+}
+
+TEST_F(ShotPoolTest, AHeroBulletChangedBeforeItsLifeEndsIsDestroyedNotKept) {
+    ASSERT_TRUE(booted);
+    constexpr const char* kHeroShot = "Weapon/Bullet_BuQiang";
+    eng::GameObject* shot = ShotPool::Take(kHeroShot, Vector3(0.f, 1.f, 20.f), eng::Quat::identity);
+    ASSERT_NE(shot, nullptr);
+    shot->GetComponent<Bullet>()->speed = 0.f;
+    Step();  // started: sent back 5 s on
+    eng::GameObject::Create("trail", &shot->transform());  // changed after it was sent back
+    RunFor(Bullet::kLifeTime + 0.1f);
+    EXPECT_EQ(ShotPool::IdleCount(kHeroShot), 0);
+    const auto& objects = eng::Engine::Current().objects();
+    EXPECT_TRUE(std::none_of(objects.begin(), objects.end(), [shot](const auto& o) { return o.get() == shot; }))
+        << "destroyed, not left switched off";
 }
 
 }  // namespace
