@@ -5,9 +5,10 @@
 // walls). BM_BattleFrame/60/500 is the stress room, /15/80 a typical one. The hero's health is
 // topped up untimed between frames so the run goes on; enemies get health enough not to die.
 // Heap allocations are counted over the timed frames (allocs/frame). Run from the repository
-// root, or with SKARVEL_RESOURCES pointing at resources/. With SKARVEL_ALLOC_SITES set, the
-// allocations of the first timed frames are traced and their call sites printed (offsets in the
-// program: addr2line -f -C -e battle_bench OFFSET...), to find what still allocates.
+// root, or with SKARVEL_RESOURCES pointing at resources/. With SKARVEL_ALLOC_SITES=N set, the
+// allocations of ten timed frames from frame N on (0 when N is empty) are traced and their call
+// sites printed (offsets in the program: addr2line -f -C -e battle_bench OFFSET...), to find what
+// still allocates.
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>
@@ -26,12 +27,12 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/floor/EMiniMapMgr.h"
 #include "battle/projectiles/Bullet.h"
+#include "battle/projectiles/ShotPool.h"
 #include "battle/room/Level.h"
 #include "battle/run/GameMgr.h"
 #include "core/app/Global.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "core/save/GameDataMgr.h"
-#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Paths.h"
@@ -99,6 +100,7 @@ void PrintAllocSites(int frames) {
 }
 
 constexpr int kChapter = 1;
+constexpr const char* kBulletTemplate = "Weapon/Bullet_BuQiang";
 constexpr int kToughHp = 1 << 29;
 
 struct Battle {
@@ -172,20 +174,17 @@ void BM_BattleFrame(benchmark::State& state) {
             e->set_hp(kToughHp);
         }
     }
-    // Hero bullets fired from where the hero stands, fanned out, rebounding for ever.
+    // Hero bullets of the hero's own template, taken from the shot pool as the hero's volleys
+    // take theirs, fired from where the hero stands, fanned out, rebounding for ever.
     std::vector<ObjectPtr<GameObject>> bullets;
     auto fire = [&](int count) {
+        // A bullet back in the pool (or destroyed) reads as none.
         std::erase_if(bullets, [](const ObjectPtr<GameObject>& g) { return !g || g->destroying(); });
         for (int i = static_cast<int>(bullets.size()); i < count; ++i) {
-            GameObject* g = GameObject::Create("player_bullet");
-            g->set_tag("player_bullet");
-            g->transform().set_position(centre + Vector3(0.f, 1.f, 0.f));
-            g->transform().set_rotation(Quat::Euler(0.f, Random::Range(0.f, 360.f), 0.f));
-            auto* hit = g->AddComponent<SphereCollider>();
-            hit->radius = 0.2f;
-            hit->isTrigger = true;
-            g->AddComponent<SphereCollider>()->radius = 0.1f;
-            auto* bullet = g->AddComponent<Bullet>();
+            GameObject* g = ShotPool::Take(kBulletTemplate, centre + Vector3(0.f, 1.f, 0.f),
+                                           Quat::Euler(0.f, Random::Range(0.f, 360.f), 0.f));
+            auto* bullet = g ? g->GetComponent<Bullet>() : nullptr;
+            if (!bullet) break;
             bullet->set_attack(1);
             bullet->pierce = true;
             bullet->rebound = true;
@@ -198,15 +197,18 @@ void BM_BattleFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         b.engine.Step();
         b.KeepHeroAlive();
+        fire(shots);
     }
     long allocations = 0;
     int frames = 0;
     constexpr int kTracedFrames = 10;
-    const bool trace = std::getenv("SKARVEL_ALLOC_SITES") != nullptr;
+    const char* traceFrom = std::getenv("SKARVEL_ALLOC_SITES");
+    const bool trace = traceFrom != nullptr;
+    const int firstTraced = trace ? std::atoi(traceFrom) : 0;
     g_siteCount = 0;
     for (auto _ : state) {
         const long before = g_allocations;
-        g_tracing = trace && frames < kTracedFrames;
+        g_tracing = trace && frames >= firstTraced && frames < firstTraced + kTracedFrames;
         b.engine.Step();
         g_tracing = false;
         allocations += g_allocations - before;
@@ -214,10 +216,10 @@ void BM_BattleFrame(benchmark::State& state) {
         state.PauseTiming();
         b.KeepHeroAlive();
         // Bullets live 5 s: the room's count is topped up, untimed, as they go.
-        if (frames % 60 == 0) fire(shots);
+        fire(shots);
         state.ResumeTiming();
     }
-    if (trace) PrintAllocSites(std::min(frames, kTracedFrames));
+    if (trace) PrintAllocSites(std::clamp(frames - firstTraced, 0, kTracedFrames));
     state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(frames ? frames : 1);
     state.counters["kinds"] = static_cast<double>(kinds.size());
     state.counters["bodies"] = static_cast<double>(b.engine.Service<PhysicsWorld>().bodyCount());

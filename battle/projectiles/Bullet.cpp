@@ -1,12 +1,14 @@
 #include "battle/projectiles/Bullet.h"
 
 #include <cmath>
+#include <utility>
 
 #include "battle/enemy/Enemy.h"
 #include "battle/floor/EMiniMapItem.h"
 #include "battle/floor/EMiniMapMgr.h"
 #include "battle/projectiles/BulletEffect.h"
 #include "battle/projectiles/ProjectileRules.h"
+#include "battle/projectiles/ShotPool.h"
 #include "battle/room/Level.h"
 #include "core/app/Global.h"
 #include "engine/physics/Collider.h"
@@ -43,8 +45,21 @@ void Bullet::RefreshEffect() {
     if (BulletEffect* fx = bulletEffect.get()) fx->Set(ignition, frozen, lighting, venom);
 }
 
+void Bullet::Rearm(const BulletSettings& settings, int attack) {
+    if (triggerEffect) std::swap(_spareEffect, *triggerEffect);
+    static_cast<BulletSettings&>(*this) = settings;
+    set_attack(attack);
+    _removed = false;
+}
+
+BulletTriggerEffect& Bullet::FreshTriggerEffect() {
+    if (!triggerEffect) triggerEffect.emplace(std::move(_spareEffect));
+    triggerEffect->Reset();
+    return *triggerEffect;
+}
+
 void Bullet::Start() {
-    if (!isStatic) eng::Destroy(&gameObject(), kLifeTime);
+    if (!isStatic) ShotPool::Release(gameObject(), kLifeTime);
 }
 
 void Bullet::Update() {
@@ -147,7 +162,7 @@ void Bullet::SpawnLightRays() {
     const float yaw = transform().eulerAngles().y;
     const int rayAttack = projectile::Share(_attack, kRayShare);
     for (const float turn : {-90.f, 90.f}) {
-        eng::GameObject* obj = eng::Resources::Instantiate(weapons->ray_of_light, pos, eng::Quat::Euler(0.f, yaw + turn, 0.f));
+        eng::GameObject* obj = ShotPool::Take(weapons->ray_of_light, pos, eng::Quat::Euler(0.f, yaw + turn, 0.f));
         Bullet* ray = obj ? obj->GetComponent<Bullet>() : nullptr;
         if (!ray) continue;
         ray->pierce = true;
@@ -179,7 +194,7 @@ void Bullet::OnCollisionEnter(const eng::Collision& collision) {
 void Bullet::RemoveSelf() {
     if (isStatic || _removed) return;
     _removed = true;
-    eng::Destroy(&gameObject());
+    ShotPool::Release(gameObject());
 }
 
 void Bullet::PlayHit() const {

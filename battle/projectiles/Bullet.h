@@ -38,11 +38,9 @@ class BulletEffect;
 class Enemy;
 class PersonControllerBase;
 
-class Bullet : public eng::Component {
-public:
-    static constexpr float kLifeTime = 5.f;
-    static constexpr float kRicochetRange = 8.f;
-
+// The settings a shooter gives a bullet; kept apart so that a pooled bullet gets its template's
+// back in one assignment.
+struct BulletSettings {
     eng::ObjectPtr<PersonControllerBase> source_person;  // the shooter
     int shfitTimes = 3;     // ricochets left
     int reboundTimes = 2;   // wall rebounds left
@@ -64,6 +62,12 @@ public:
     std::optional<BulletTriggerEffect> triggerEffect;
     bool noAudio = false;
     bool _isFollow = false;  // on its way back to homeTarget
+};
+
+class Bullet : public eng::Component, public BulletSettings {
+public:
+    static constexpr float kLifeTime = 5.f;
+    static constexpr float kRicochetRange = 8.f;
 
     int attack() const { return _attack; }
     void set_attack(int value);
@@ -74,6 +78,11 @@ public:
     void MovementType1(const eng::Vector3& p_launchPoint, const eng::Vector3& p_targetPoint);
     // Shows the colours of the element flags: red burn, blue frost, yellow lightning, purple poison.
     void RefreshEffect();
+
+    // Back to the given settings and attack, as a bullet made with them (a pooled bullet's reuse).
+    void Rearm(const BulletSettings& settings, int attack);
+    // Sets triggerEffect to a fresh record and returns it (reusing a last flight's strings).
+    BulletTriggerEffect& FreshTriggerEffect();
 
     void Start() override;
     void Update() override;
@@ -93,4 +102,5 @@ private:
     int _atk_30 = 0;
     int _atk_40 = 0;
     bool _removed = false;  // destruction asked for: later contacts of the frame change nothing
+    BulletTriggerEffect _spareEffect;  // a last flight's record, kept for its buffers
 };

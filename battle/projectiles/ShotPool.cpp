@@ -1,8 +1,10 @@
 #include "battle/projectiles/ShotPool.h"
 
 #include "battle/enemy/Enemy.h"
+#include "battle/projectiles/BulletEffect.h"
 #include "battle/projectiles/BulletMovement.h"
 #include "battle/projectiles/EnemyAttack.h"
+#include "engine/anim/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
@@ -41,15 +43,16 @@ eng::GameObject* ShotPool::Take(std::string_view path, const eng::Vector3& posit
     return g;
 }
 
-void ShotPool::Release(eng::GameObject& shot) {
+void ShotPool::Release(eng::GameObject& shot, float delay) {
     PooledShot* pooled = shot.GetComponent<PooledShot>();
     if (pooled && pooled->_retiring) return;  // already on its way back
     if (!pooled || !Instance(false) || !pooled->Reusable()) {
-        eng::Destroy(&shot);
+        eng::Destroy(&shot, delay);
         return;
     }
-    pooled->_retiring = true;
-    eng::Engine::Current().Retire(&shot);
+    // A delayed return is marked when it comes (the shot may go back sooner).
+    if (delay <= 0.f) pooled->_retiring = true;
+    eng::Engine::Current().Retire(&shot, delay);
 }
 
 int ShotPool::IdleCount(std::string_view path) {
@@ -70,10 +73,13 @@ void ShotPool::Park(PooledShot& shot) {
 // ---- PooledShot ----
 
 void PooledShot::OnDisable() {
-    if (!_retiring) return;
+    if (!_retiring && !gameObject().retiring()) return;
     _retiring = false;
     eng::Tween::Kill(gameObject());
-    if (ShotPool* pool = ShotPool::Instance(false); pool && Reusable()) pool->Park(*this);
+    if (ShotPool* pool = ShotPool::Instance(false); pool && Reusable())
+        pool->Park(*this);
+    else
+        eng::Destroy(&gameObject());  // changed since it was sent back: not kept
 }
 
 void PooledShot::OnDestroy() {
@@ -86,7 +92,8 @@ void PooledShot::OnDestroy() {
 
 bool PooledShot::Record(std::string_view path) {
     eng::GameObject& g = gameObject();
-    if (!g.transform().children().empty()) return false;
+    _partCount = 0;
+    if (!RecordParts(g.transform())) return false;
     _path = std::string(path);
     _tag = g.tag();
     _layer = g.layer();
@@ -107,16 +114,56 @@ bool PooledShot::Record(std::string_view path) {
             _attack = attack->mAttack;
             _maxHpRatio = attack->maxHpRatio;
             _attackEnemy = attack->enemy;
-        } else {
+        } else if (auto* bullet = dynamic_cast<Bullet*>(c)) {
+            _bullet = *bullet;
+            _bulletAttack = bullet->attack();
+            _bulletOwnEffect = bullet->bulletEffect && &bullet->bulletEffect->gameObject() == &g;
+            if (bullet->bulletEffect && !_bulletOwnEffect) return false;
+        } else if (auto* fx = dynamic_cast<BulletEffect*>(c)) {
+            const eng::ObjectPtr<eng::GameObject>* colours[] = {&fx->red, &fx->blue, &fx->yellow, &fx->purple};
+            for (size_t k = 0; k < 4; ++k) {
+                _colourParts[k] = PartOf(colours[k]->get());
+                if (*colours[k] && _colourParts[k] < 0) return false;  // a colour outside the shot
+            }
+        } else if (!dynamic_cast<eng::Renderer*>(c)) {
             return false;
         }
     }
     return true;
 }
 
+bool PooledShot::RecordParts(eng::Transform& t) {
+    for (eng::Transform* child : t.children()) {
+        if (_partCount == kMaxParts) return false;
+        eng::GameObject& part = child->gameObject();
+        for (const auto& c : part.components())
+            if (!dynamic_cast<eng::Renderer*>(c.get())) return false;  // only looks ride along
+        _parts[_partCount++] = Part{&part, part.components().size(), part.activeSelf()};
+        if (!RecordParts(*child)) return false;
+    }
+    return true;
+}
+
+int PooledShot::PartOf(const eng::GameObject* g) const {
+    for (size_t i = 0; i < _partCount; ++i)
+        if (_parts[i].object == g) return static_cast<int>(i);
+    return -1;
+}
+
+bool PooledShot::SameParts(const eng::Transform& t, size_t& next) const {
+    for (const eng::Transform* child : t.children()) {
+        if (next == _partCount) return false;
+        const Part& part = _parts[next++];
+        if (&child->gameObject() != part.object || part.object->components().size() != part.components) return false;
+        if (!SameParts(*child, next)) return false;
+    }
+    return true;
+}
+
 bool PooledShot::Reusable() const {
     const eng::GameObject& g = gameObject();
-    if (!g.transform().children().empty()) return false;
+    size_t parts = 0;
+    if (!SameParts(g.transform(), parts) || parts != _partCount) return false;
     const auto& comps = g.components();
     if (comps.size() < _componentCount || comps.size() > _componentCount + 1) return false;
     return comps.size() == _componentCount || dynamic_cast<BulletMovement*>(comps.back().get()) != nullptr;
@@ -144,6 +191,15 @@ void PooledShot::Restore() {
             attack->mAttack = _attack;
             attack->maxHpRatio = _maxHpRatio;
             attack->enemy = _attackEnemy;
+        } else if (auto* bullet = dynamic_cast<Bullet*>(c)) {
+            bullet->Rearm(_bullet, _bulletAttack);
+            // Handles into the shot's last life read as none: they point at this life's parts.
+            bullet->bulletEffect = _bulletOwnEffect ? g.GetComponent<BulletEffect>() : nullptr;
+        } else if (auto* fx = dynamic_cast<BulletEffect*>(c)) {
+            eng::ObjectPtr<eng::GameObject>* colours[] = {&fx->red, &fx->blue, &fx->yellow, &fx->purple};
+            for (size_t k = 0; k < 4; ++k)
+                *colours[k] = _colourParts[k] < 0 ? nullptr : _parts[static_cast<size_t>(_colourParts[k])].object;
         }
     }
+    for (size_t i = 0; i < _partCount; ++i) _parts[i].object->SetActive(_parts[i].active);
 }

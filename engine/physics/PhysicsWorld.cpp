@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -146,6 +147,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         uint32_t index; // into scratch
     };
     std::vector<SortKey> keys;
+    std::vector<SortKey> keysTmp;  // the radix sort's other buffer
     std::vector<Pair> sorted;
     std::vector<Event> events;
     std::vector<b2Fixture*> found;  // query results
@@ -932,6 +934,45 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         });
     }
 
+    // Orders `keys` by key, then sub, then index. The keys are made in index order, so a stable
+    // radix sort (sub first, then the key's bytes from the lowest, skipping bytes every key
+    // shares) gives that order without comparing; a few keys are simply sorted.
+    void SortKeys() {
+        const size_t n = keys.size();
+        if (n < 64) {
+            std::sort(keys.begin(), keys.end(), [](const SortKey& x, const SortKey& y) {
+                if (x.key != y.key) return x.key < y.key;
+                if (x.sub != y.sub) return x.sub < y.sub;
+                return x.index < y.index;
+            });
+            return;
+        }
+        keysTmp.resize(n);
+        uint64_t varying = 0;
+        uint32_t subs = 0;
+        for (const SortKey& k : keys) {
+            varying |= k.key ^ keys[0].key;
+            subs |= k.sub ^ keys[0].sub;
+        }
+        std::array<uint32_t, 256> counts;
+        auto pass = [&](auto digit) {
+            counts.fill(0);
+            for (const SortKey& k : keys) ++counts[digit(k)];
+            uint32_t at = 0;
+            for (uint32_t& c : counts) {
+                const uint32_t here = c;
+                c = at;
+                at += here;
+            }
+            for (const SortKey& k : keys) keysTmp[counts[digit(k)]++] = k;
+            keys.swap(keysTmp);
+        };
+        if (subs) pass([](const SortKey& k) { return k.sub & 0xFFu; });
+        for (int shift = 0; shift < 64; shift += 8)
+            if ((varying >> shift) & 0xFFu)
+                pass([shift](const SortKey& k) { return static_cast<uint32_t>(k.key >> shift) & 0xFFu; });
+    }
+
     void Diff() {
         // Sorted through small keys (the pairs themselves are large): by KeyLess, then the
         // touching data before the swept, then the order found; the first of each key is kept.
@@ -942,11 +983,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                                  (static_cast<uint32_t>(p.idb) ^ 0x80000000u);
             keys.push_back(SortKey{key, (p.trigger ? 2u : 0u) | (p.fromSweep ? 1u : 0u), static_cast<uint32_t>(i)});
         }
-        std::sort(keys.begin(), keys.end(), [](const SortKey& x, const SortKey& y) {
-            if (x.key != y.key) return x.key < y.key;
-            if (x.sub != y.sub) return x.sub < y.sub;
-            return x.index < y.index;
-        });
+        SortKeys();
         sorted.clear();
         for (const SortKey& k : keys) {
             const Pair& p = scratch[k.index];
@@ -1011,7 +1048,8 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         // can switch itself on in response; an object hidden in the hierarchy hears nothing.
         const auto& comps = g.components();
         const size_t n = comps.size();
-        const uint8_t hook = p.trigger ? Component::kTriggerHook : Component::kCollisionHook;
+        const uint8_t hook = kind == Kind::Stay ? (p.trigger ? Component::kTriggerStayHook : Component::kCollisionStayHook)
+                                                : (p.trigger ? Component::kTriggerHook : Component::kCollisionHook);
         for (size_t i = 0; i < n && i < comps.size(); ++i) {
             Component* c = comps[i].get();
             if (!g.activeInHierarchy()) break;

@@ -85,9 +85,11 @@ public:
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     // The per-frame hooks a component's type overrides; the frame loop visits only those, and
-    // contacts go only to components whose type handles that sort of contact.
+    // contacts go only to components whose type handles that sort of contact (the stays, told
+    // every step, only to those whose type handles the stay itself).
     enum Hook : uint8_t {
-        kUpdateHook = 1, kLateUpdateHook = 2, kTriggerHook = 4, kCollisionHook = 8, kAllHooks = 15
+        kUpdateHook = 1, kLateUpdateHook = 2, kTriggerHook = 4, kCollisionHook = 8,
+        kTriggerStayHook = 16, kCollisionStayHook = 32, kAllHooks = 63
     };
     template <class T>
     static constexpr uint8_t HooksOf();
@@ -142,37 +144,41 @@ private:
 
 namespace eng {
 // A hook counts as overridden unless the type plainly inherits Component's own (a hook the
-// type hides from view is taken as overridden).
+// type hides from view is taken as overridden); a contact hook counts for its whole group.
 template <class T>
 constexpr uint8_t Component::HooksOf() {
+    using UpdateFn = void (Component::*)();
+    using TriggerFn = void (Component::*)(Collider&);
+    using CollisionFn = void (Component::*)(const Collision&);
+    // Some member of the group is not Component's own.
+    constexpr auto own = []<class Fn>(std::type_identity<Fn>, auto... members) {
+        return (!std::is_same_v<decltype(members), Fn> || ...);
+    };
     uint8_t hooks = 0;
     if constexpr (requires { &T::Update; }) {
-        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kUpdateHook;
+        if constexpr (own(std::type_identity<UpdateFn>{}, &T::Update)) hooks |= kUpdateHook;
     } else {
         hooks |= kUpdateHook;
     }
     if constexpr (requires { &T::LateUpdate; }) {
-        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kLateUpdateHook;
+        if constexpr (own(std::type_identity<UpdateFn>{}, &T::LateUpdate)) hooks |= kLateUpdateHook;
     } else {
         hooks |= kLateUpdateHook;
     }
-    using TriggerFn = void (Component::*)(Collider&);
-    using CollisionFn = void (Component::*)(const Collision&);
     if constexpr (requires { &T::OnTriggerEnter; &T::OnTriggerStay; &T::OnTriggerExit; }) {
-        if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), TriggerFn> ||
-                      !std::is_same_v<decltype(&T::OnTriggerStay), TriggerFn> ||
-                      !std::is_same_v<decltype(&T::OnTriggerExit), TriggerFn>)
+        if constexpr (own(std::type_identity<TriggerFn>{}, &T::OnTriggerEnter, &T::OnTriggerStay, &T::OnTriggerExit))
             hooks |= kTriggerHook;
+        if constexpr (own(std::type_identity<TriggerFn>{}, &T::OnTriggerStay)) hooks |= kTriggerStayHook;
     } else {
-        hooks |= kTriggerHook;
+        hooks |= kTriggerHook | kTriggerStayHook;
     }
     if constexpr (requires { &T::OnCollisionEnter; &T::OnCollisionStay; &T::OnCollisionExit; }) {
-        if constexpr (!std::is_same_v<decltype(&T::OnCollisionEnter), CollisionFn> ||
-                      !std::is_same_v<decltype(&T::OnCollisionStay), CollisionFn> ||
-                      !std::is_same_v<decltype(&T::OnCollisionExit), CollisionFn>)
+        if constexpr (own(std::type_identity<CollisionFn>{}, &T::OnCollisionEnter, &T::OnCollisionStay,
+                          &T::OnCollisionExit))
             hooks |= kCollisionHook;
+        if constexpr (own(std::type_identity<CollisionFn>{}, &T::OnCollisionStay)) hooks |= kCollisionStayHook;
     } else {
-        hooks |= kCollisionHook;
+        hooks |= kCollisionHook | kCollisionStayHook;
     }
     return hooks;
 }

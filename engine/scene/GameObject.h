@@ -96,6 +96,8 @@ public:
     bool keptOnLoad() const { return keepOnLoad_; }
     // Its destruction is under way (set when the end-of-frame destruction reaches it).
     bool destroying() const { return destroying_; }
+    // Being retired to a pool (Engine::Retire): set while its OnDisable calls run.
+    bool retiring() const { return retiring_; }
 
 private:
     friend class Engine;
@@ -121,6 +123,7 @@ private:
     bool building_ = false;           // created inside a build scope; wakes when it ends
     bool keepOnLoad_ = false;
     bool destroying_ = false;
+    bool retiring_ = false;
     size_t engineIndex_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -281,8 +281,8 @@ void Engine::Destroy(Component* c, float delay) {
     if (c && !c->destroyed_) QueueDestroy(c, true, delay);
 }
 
-void Engine::Retire(GameObject* obj) {
-    if (obj && !obj->destroying_) QueueDestroy(obj, false, 0.f, true);
+void Engine::Retire(GameObject* obj, float delay) {
+    if (obj && !obj->destroying_) QueueDestroy(obj, false, delay, true);
 }
 
 void Engine::QueueDestroy(Object* target, bool isComponent, float delay, bool retire) {
@@ -360,19 +360,30 @@ void Engine::RetireNow(GameObject& root) {
             invokes_.CancelAll(*c);
         }
     });
+    const size_t asked = pendingDestroy_.size();
+    root.retiring_ = true;
     root.SetActive(false);
+    root.retiring_ = false;
+    // Destroyed by its own OnDisable (a pool that will not keep it): left for that destruction.
+    for (size_t i = asked; i < pendingDestroy_.size(); ++i)
+        if (!pendingDestroy_[i].retire && pendingDestroy_[i].target.get() == &root && pendingDestroy_[i].due <= time_.time)
+            return;
     // Handles to the retired object read as none from here, as they would after a destroy.
     if (!root.activeInHierarchy_ && !root.destroying_) Renew(root);
 }
 
 std::shared_ptr<detail::LifeToken> Engine::SpareToken() {
-    // Handles from a last life may still watch a token; a few of the latest are looked at.
+    // Handles from a last life may still watch a token; a few are looked at per call, from a
+    // cursor that goes round the list, so tokens watched a while are met again later on.
     constexpr size_t kLooks = 8;
     for (size_t k = 0; k < kLooks && k < spareTokens_.size(); ++k) {
-        const size_t i = spareTokens_.size() - 1 - k;
+        if (spareCursor_ >= spareTokens_.size()) spareCursor_ = 0;
+        const size_t i = spareCursor_++;
         if (spareTokens_[i].use_count() != 1) continue;
         std::shared_ptr<detail::LifeToken> t = std::move(spareTokens_[i]);
-        spareTokens_.erase(spareTokens_.begin() + static_cast<std::ptrdiff_t>(i));
+        spareTokens_[i] = std::move(spareTokens_.back());
+        spareTokens_.pop_back();
+        spareCursor_ = i;  // the one moved in is looked at next
         return t;
     }
     return std::make_shared<detail::LifeToken>();
@@ -449,12 +460,14 @@ void Engine::Unlist(Component& c) {
     components_[c.engineIndex_] = nullptr;
     if (c.hooks_ & Component::kUpdateHook) updaters_[c.updateIndex_] = nullptr;
     if (c.hooks_ & Component::kLateUpdateHook) lateUpdaters_[c.lateUpdateIndex_] = nullptr;
-    componentsDirty_ = true;
+    ++unlisted_;
 }
 
 void Engine::CompactComponents() {
-    if (!componentsDirty_) return;
-    componentsDirty_ = false;
+    // Every walk skips the holes, so the lists are closed up only once a quarter of them is holes
+    // (a pool that retires a few objects a frame would otherwise have them walked every frame).
+    if (unlisted_ == 0 || unlisted_ * 4 < components_.size()) return;
+    unlisted_ = 0;
     auto compact = [](std::vector<Component*>& list, size_t Component::*index) {
         size_t w = 0;
         for (size_t r = 0; r < list.size(); ++r) {

@@ -98,13 +98,16 @@ public:
     void Destroy(Component* c, float delay = 0.f);
     // Pools. Retire takes a root object out of play where Destroy would (at the end of the frame,
     // in turn with the destructions asked for; at once outside a frame) but keeps it: its
-    // routines stop, its delayed calls are cancelled, it is switched off (OnDisable) and renewed,
-    // so handles to it read as none as they would after a destroy. Renew
+    // routines stop, its delayed calls are cancelled, it is switched off (OnDisable; retiring()
+    // reads true meanwhile) and renewed, so handles to it read as none as they would after a
+    // destroy; one that its OnDisable destroys is destroyed instead of renewed. Renew
     // readies a switched-off object for its next life as if it were newly made: it and its
     // children's objects and components get new instance ids, handles to the last life read as
     // none, components start again (Start on the frame after activation; Awake ran once) and run
-    // after every older component. Renew on an active object is refused with an error.
-    void Retire(GameObject* obj);
+    // after every older component. Renew on an active object is refused with an error. A delay
+    // retires it that many seconds of game time later, as Destroy's delay does; a retire or
+    // destroy that comes first wins, and the later one finds only a renewed object's old handle.
+    void Retire(GameObject* obj, float delay = 0.f);
     void Renew(GameObject& obj);
 
     // Copies an object and its children (names, tags, layers, poses, active flags and every
@@ -180,13 +183,14 @@ private:
     // The components whose type has Update / LateUpdate, in the same order, nulled the same way.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
-    bool componentsDirty_ = false;
+    size_t unlisted_ = 0;  // holes left in components_ since it was last closed up
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
     std::vector<PendingDestroy> pendingDestroy_;
-    std::vector<ObjectPtr<GameObject>> destroyOrder_;
+    std::vector<ObjectPtr<GameObject>> destroyOrder_;  // DestroyNow's subtrees, nested calls stacked
     // Live tokens of renewed objects' last lives; one nobody watches any more is reused.
-    std::vector<std::shared_ptr<detail::LifeToken>> spareTokens_;  // DestroyNow's subtrees, nested calls stacked
+    std::vector<std::shared_ptr<detail::LifeToken>> spareTokens_;
+    size_t spareCursor_ = 0;  // where SpareToken looks next
     int buildDepth_ = 0;
     int apiDepth_ = 0;
     bool idleDestroyPending_ = false;

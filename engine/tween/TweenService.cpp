@@ -152,6 +152,13 @@ TweenRecord& TweenService::Create(TweenKind kind, Transform* transform, const Ve
         records_.emplace_back();
     }
     TweenRecord& r = records_[index];
+    if (kind == TweenKind::Path && !spareBuffers_.empty()) {
+        PathBuffers& spare = spareBuffers_.back();
+        r.points = std::move(spare.points);
+        r.poly = std::move(spare.poly);
+        r.lengths = std::move(spare.lengths);
+        spareBuffers_.pop_back();
+    }
     r.index = index;
     r.made = nextMade_++;
     r.state = TweenState::Waiting;
@@ -506,19 +513,17 @@ void TweenService::Sweep() {
             continue;
         }
         if (r.key) Unlink(r);
-        // Back to the pool with its buffers kept.
+        // Back to the pool; its path buffers go to the spares.
         const uint32_t generation = r.generation + 1;
-        std::vector<Vector3> points = std::move(r.points), poly = std::move(r.poly);
-        std::vector<float> lengths = std::move(r.lengths);
-        points.clear();
-        poly.clear();
-        lengths.clear();
+        if (r.points.capacity() > 0 || r.poly.capacity() > 0) {
+            r.points.clear();
+            r.poly.clear();
+            r.lengths.clear();
+            spareBuffers_.push_back(PathBuffers{std::move(r.points), std::move(r.poly), std::move(r.lengths)});
+        }
         r = TweenRecord{};
         r.generation = generation == 0 ? 1 : generation;
         r.index = index;
-        r.points = std::move(points);
-        r.poly = std::move(poly);
-        r.lengths = std::move(lengths);
         free_.push_back(index);
     }
     active_.resize(w);

@@ -128,6 +128,12 @@ private:
     std::deque<TweenRecord> records_;  // a deque keeps records in place as it grows
     std::vector<uint32_t> active_;     // in order of making
     std::vector<uint32_t> free_;
+    // Path buffers of ended path tweens, handed to the next path tween whatever record it gets.
+    struct PathBuffers {
+        std::vector<Vector3> points, poly;
+        std::vector<float> lengths;
+    };
+    std::vector<PathBuffers> spareBuffers_;
     bool dirty_ = false;               // some record in active_ is dead
 };
 

@@ -5,6 +5,7 @@
 
 #include "battle/projectiles/Bullet.h"
 #include "battle/projectiles/BulletTriggerEffect.h"
+#include "battle/projectiles/ShotPool.h"
 #include "battle/run/GameMgr.h"
 #include "core/effects/EffectManager.h"
 #include "core/events/WaitForSecondsM.h"
@@ -108,7 +109,7 @@ void CreateBullet(PersonControllerBase& shooter, const eng::ObjectPtr<Person>& p
     if (!person || !shooter.mSkillMgr) return;
     const WeaponDat* weapon = person->weaponDat();
     if (!weapon) return;
-    eng::GameObject* obj = eng::Resources::Instantiate(weapon->projectileParticle, position, eng::Quat::Euler(euler));
+    eng::GameObject* obj = ShotPool::Take(weapon->projectileParticle, position, eng::Quat::Euler(euler));
     Bullet* b = obj ? obj->GetComponent<Bullet>() : nullptr;
     if (!b) {
         if (obj) eng::Log::Error(who, ": ", weapon->projectileParticle, " carries no Bullet");
@@ -127,10 +128,9 @@ void CreateBullet(PersonControllerBase& shooter, const eng::ObjectPtr<Person>& p
     b->venom = sk.venom;
     b->rebound = sk.rebound;
     b->RefreshEffect();
-    BulletTriggerEffect effect;
+    BulletTriggerEffect& effect = b->FreshTriggerEffect();
     effect.hitAudio = "etfx_explosion_bullet";
     effect.hitEffect = weapon->impactParticle;
-    b->triggerEffect = effect;
 
     switch (person->weapon.useZhuangBei) {
         case ZhuangBei::TanShePao: {

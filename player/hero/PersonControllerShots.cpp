@@ -2,6 +2,7 @@
 #include "battle/enemy/Enemy.h"
 #include "battle/projectiles/Bullet.h"
 #include "battle/projectiles/BulletTriggerEffect.h"
+#include "battle/projectiles/ShotPool.h"
 #include "battle/room/Level.h"
 #include "battle/run/GameMgr.h"
 #include "core/effects/EffectManager.h"
@@ -42,7 +43,7 @@ void PersonController::UpdateMissiles() {
     WeaponMgr* weapons = WeaponMgr::Instance();
     if (!weapons || !mSkillMgr) return;
     const eng::Vector3 from = transform().position() + eng::Vector3(0.f, 2.f, 0.f);
-    eng::GameObject* obj = eng::Resources::Instantiate(weapons->Missile(type), from, eng::Quat::identity);
+    eng::GameObject* obj = ShotPool::Take(weapons->Missile(type), from, eng::Quat::identity);
     Bullet* b = obj ? obj->GetComponent<Bullet>() : nullptr;
     if (!b) return;
     b->set_attack(mSkillMgr->CalcCritAtk());
@@ -53,12 +54,11 @@ void PersonController::UpdateMissiles() {
     b->venom = type == 4;
     b->isCrit = mSkillMgr->isCrit;
     b->RefreshEffect();
-    BulletTriggerEffect effect;
+    BulletTriggerEffect& effect = b->FreshTriggerEffect();
     effect.hitAudio = "etfx_explosion_bullet";
     effect.hitEffect = "SpikyExplosionFire";
     effect.desEffect = "SpikyExplosionFire";
     effect.desEffect2 = "BoomTrail_effect";
     effect.desAudio = "etfx_explosion_bullet";
-    b->triggerEffect = effect;
     b->MovementType1(from, enemy->transform().position());
 }

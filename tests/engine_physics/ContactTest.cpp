@@ -1,6 +1,10 @@
 // Trigger and solid contacts: enter/stay/exit counts, sweeps of fast bodies, delivery order,
 // layers, and the ends of pairs whose side is disabled, hidden or destroyed.
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "PhysicsTestSupport.h"
 
@@ -23,6 +27,10 @@ static_assert((Component::HooksOf<TriggerOnly>() & kContactHooks) == Component::
 static_assert((Component::HooksOf<CollisionOnly>() & kContactHooks) == Component::kCollisionHook);
 static_assert((Component::HooksOf<InheritsTrigger>() & kContactHooks) == Component::kTriggerHook);
 static_assert((Component::HooksOf<Component>() & kContactHooks) == 0);
+// Stays, told every step, reach only the types that handle the stay itself.
+static_assert(Component::HooksOf<TriggerOnly>() & Component::kTriggerStayHook);
+static_assert(!(Component::HooksOf<CollisionOnly>() & Component::kCollisionStayHook));
+static_assert(!(Component::HooksOf<Component>() & (Component::kTriggerStayHook | Component::kCollisionStayHook)));
 }  // namespace
 
 TEST_F(ContactTest, PassThroughCountsEnterStayExitOnBothSides) {
@@ -391,4 +399,38 @@ TEST_F(ContactTest, BadValuesAreReportedAndHarmless) {
     cc->Move(Vector3(std::nanf(""), 0.f, 0.f));
     EXPECT_EQ(log.errors(), 1);
     EXPECT_EQ(cc->transform().position(), Vector3(0.f));
+}
+
+namespace {
+// Every enter of a step, as (lower collider id, higher collider id, trigger), in the order told.
+std::vector<std::tuple<int, int, bool>> g_enters;
+struct EnterOrder : Component {
+    void Note(const Collider& other, bool trigger) {
+        const int self = GetComponent<Collider>()->GetInstanceID(), them = other.GetInstanceID();
+        g_enters.emplace_back(std::min(self, them), std::max(self, them), trigger);
+    }
+    void OnTriggerEnter(Collider& o) override { Note(o, true); }
+    void OnCollisionEnter(const Collision& c) override { Note(*c.collider, false); }
+};
+}  // namespace
+
+TEST_F(ContactTest, ManyPairsOfOneStepAreToldInTheOrderOfTheirIds) {
+    // Fourteen overlapping balls, triggers and solids mixed, each made left of the one before, so
+    // the pair search meets them against the order of their ids: 91 pairs, each told once.
+    g_enters.clear();
+    constexpr int kBalls = 14;
+    for (int i = 0; i < kBalls; ++i) {
+        GameObject* g = MakeBall("ball" + std::to_string(i), Vector3(-0.01f * static_cast<float>(i), 0.f, 0.f), 0.5f,
+                                 i % 3 == 0);
+        g->AddComponent<EnterOrder>();
+    }
+    Step();
+    ASSERT_EQ(g_enters.size(), static_cast<size_t>(kBalls * (kBalls - 1)));  // both sides of each pair
+    std::vector<std::tuple<int, int, bool>> pairs;
+    for (size_t i = 0; i < g_enters.size(); i += 2) {
+        EXPECT_EQ(g_enters[i], g_enters[i + 1]) << "the two sides of a pair are told one after the other";
+        pairs.push_back(g_enters[i]);
+    }
+    EXPECT_TRUE(std::is_sorted(pairs.begin(), pairs.end()));
+    EXPECT_EQ(std::adjacent_find(pairs.begin(), pairs.end()), pairs.end()) << "no pair told twice";
 }

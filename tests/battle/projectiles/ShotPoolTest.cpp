@@ -1,12 +1,15 @@
-// Enemy shots fired through the kinds' Fire come from a pool: a spent shot is reused for the next
-// shot of its template, and nothing of its last flight carries over.
+// Enemy shots fired through the kinds' Fire, and hero bullets, come from a pool: a spent shot is
+// reused for the next shot of its template, and nothing of its last flight carries over.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ShotRoom.h"
+#include "battle/projectiles/BulletEffect.h"
 #include "battle/projectiles/EnemyAttack.h"
 #include "battle/projectiles/ShotPool.h"
 #include "enemies/EnemySkeleton.h"
+#include "engine/time/Engine.h"
 
 using namespace shots_test;
 using eng::Vector3;
@@ -128,6 +131,91 @@ TEST_F(ShotPoolTest, AShotRetiredOnItsArcIsNotMovedByItAndAChangedShotIsNotReuse
     Step(2);
     EXPECT_EQ(ShotPool::IdleCount(kShot), 0);
     EXPECT_FALSE(changed);
+}
+
+// The element colours' parts of a hero bullet, shown or not.
+std::vector<bool> Colours(const Bullet& b) {
+    std::vector<bool> out;
+    const BulletEffect* fx = b.bulletEffect.get();
+    if (!fx) return out;
+    for (const auto* part : {&fx->red, &fx->blue, &fx->yellow, &fx->purple})
+        out.push_back(*part && (*part)->activeSelf());
+    return out;
+}
+
+TEST_F(ShotPoolTest, AHeroBulletComesBackAsItsTemplateMakesIt) {
+    ASSERT_TRUE(booted);
+    constexpr const char* kHeroShot = "Weapon/Bullet_BuQiang";
+    Enemy* target = MakeEnemy(Vector3(0.f, 0.f, 6.f));
+
+    // First flight: set up the ways a shooter sets a bullet up, then spent on the enemy.
+    eng::GameObject* first = ShotPool::Take(kHeroShot, Vector3(0.f, 1.f, 0.f), eng::Quat::identity);
+    ASSERT_NE(first, nullptr);
+    Bullet* b = first->GetComponent<Bullet>();
+    ASSERT_NE(b, nullptr);
+    b->set_attack(40);
+    b->source_person = Hero();
+    b->frozen = true;
+    b->isCrit = true;
+    b->speed = 20.f;
+    b->FreshTriggerEffect().hitEffect = "SpikyExplosionFire";
+    b->RefreshEffect();
+    const eng::ObjectPtr<eng::GameObject> firstFlight(first);
+    for (int i = 0; i < 60 && ShotPool::IdleCount(kHeroShot) == 0; ++i) Step();
+    ASSERT_EQ(Hits(target), std::vector<int>{40});
+    ASSERT_EQ(ShotPool::IdleCount(kHeroShot), 1) << "the spent bullet went back to the pool";
+    EXPECT_FALSE(firstFlight) << "handles to the spent bullet read as none, as after a destroy";
+
+    // Second flight: the same object, as a fresh copy of the template.
+    eng::GameObject* again = ShotPool::Take(kHeroShot, Vector3(0.f, 1.f, 20.f), eng::Quat::identity);
+    ASSERT_EQ(again, first);
+    eng::GameObject* fresh = eng::Resources::Instantiate(kHeroShot, Vector3(30.f, 1.f, 20.f), eng::Quat::identity);
+    const Bullet& r = *again->GetComponent<Bullet>();
+    const Bullet& f = *fresh->GetComponent<Bullet>();
+    EXPECT_EQ(r.attack(), f.attack());
+    EXPECT_EQ(r.source_person.get(), nullptr);
+    EXPECT_EQ(r.frozen, f.frozen);
+    EXPECT_EQ(r.isCrit, f.isCrit);
+    EXPECT_EQ(r.speed, f.speed);
+    EXPECT_EQ(r.shfitTimes, f.shfitTimes);
+    EXPECT_EQ(r.reboundTimes, f.reboundTimes);
+    EXPECT_EQ(r.triggerEffect.has_value(), f.triggerEffect.has_value());
+    ASSERT_NE(r.bulletEffect.get(), nullptr);
+    EXPECT_EQ(&r.bulletEffect->gameObject(), again) << "its colours are its own";
+    EXPECT_EQ(Colours(r), Colours(f));
+    EXPECT_EQ(again->tag(), fresh->tag());
+    eng::Destroy(fresh);
+
+    // It strikes again, and its own life runs from this flight: the first flight's end is not its.
+    Enemy* second = MakeEnemy(Vector3(0.f, 0.f, 40.f));
+    Bullet* rb = again->GetComponent<Bullet>();
+    rb->set_attack(7);
+    rb->speed = 0.f;
+    int frames = 0;
+    for (; frames < 400 && ShotPool::IdleCount(kHeroShot) == 0; ++frames) Step();
+    EXPECT_NEAR(frames, static_cast<int>(Bullet::kLifeTime * 60.f), 2) << "back after its own 5 s";
+    EXPECT_TRUE(Hits(second).empty());
+    eng::GameObject* third = ShotPool::Take(kHeroShot, Vector3(0.f, 1.f, 34.f), eng::Quat::identity);
+    ASSERT_EQ(third, first);
+    third->GetComponent<Bullet>()->set_attack(9);
+    third->GetComponent<Bullet>()->speed = 20.f;
+    for (int i = 0; i < 60 && Hits(second).empty(); ++i) Step();
+    EXPECT_EQ(Hits(second), std::vector<int>{9});
+}
+
+TEST_F(ShotPoolTest, AHeroBulletChangedBeforeItsLifeEndsIsDestroyedNotKept) {
+    ASSERT_TRUE(booted);
+    constexpr const char* kHeroShot = "Weapon/Bullet_BuQiang";
+    eng::GameObject* shot = ShotPool::Take(kHeroShot, Vector3(0.f, 1.f, 20.f), eng::Quat::identity);
+    ASSERT_NE(shot, nullptr);
+    shot->GetComponent<Bullet>()->speed = 0.f;
+    Step();  // started: sent back 5 s on
+    eng::GameObject::Create("trail", &shot->transform());  // changed after it was sent back
+    RunFor(Bullet::kLifeTime + 0.1f);
+    EXPECT_EQ(ShotPool::IdleCount(kHeroShot), 0);
+    const auto& objects = eng::Engine::Current().objects();
+    EXPECT_TRUE(std::none_of(objects.begin(), objects.end(), [shot](const auto& o) { return o.get() == shot; }))
+        << "destroyed, not left switched off";
 }
 
 }  // namespace
