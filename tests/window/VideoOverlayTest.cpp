@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ protected:
         ads().rewardedVideoShowFailed.Add(nullptr, [this](const eng::AdError& e) { heard.push_back(e.description); });
     }
     void TearDown() override {
+        session.reset();  // its sound leaves the engine before the engine goes
         unsetenv("SDL_AUDIODRIVER");
         test::EngineTest::TearDown();
     }
@@ -111,7 +113,8 @@ protected:
                eng::Input::touchCount() > 0;
     }
 
-    eng::WindowSession window{*engine};
+    std::unique_ptr<eng::WindowSession> session = std::make_unique<eng::WindowSession>(*engine);
+    eng::WindowSession& window = *session;
     std::vector<std::string> heard;
 
 private:
