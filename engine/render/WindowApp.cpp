@@ -12,6 +12,7 @@
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 
+#include "engine/platform/AdService.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Fonts.h"
 #include "engine/render/Gl.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/SdlAudio.h"
 #include "engine/render/UiDraw.h"
+#include "engine/render/VideoOverlay.h"
 #include "engine/render/WorldDraw.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/GameObject.h"
@@ -82,6 +84,8 @@ private:
     void Close();
     void UpdateSize();
     void FeedPointer(const Vector2& screen, bool down);
+    void ReleaseGamePointer();
+    AdService* ads() const { return engine_.FindService<AdService>(); }
 
     Engine& engine_;
     bool sdl_ = false;
@@ -98,6 +102,8 @@ private:
     bool mouseDown_ = false;
     bool fingerDown_ = false;
     SDL_FingerID finger_ = 0;
+    Vector2 pointer_{0.f};  // where the game's pointer was last fed
+    VideoOverlay video_;
     std::vector<uint8_t> frame_;
 };
 
@@ -186,6 +192,8 @@ int WindowSessionImpl::Open(const WindowOptions& o) {
         audio_ = true;
     else
         Log::Warning("window: no sound (", error, ")");
+    // The player answers a video with the overlay's buttons; one left alone runs a video's length.
+    engine_.Service<AdService>().rewardedVideo.delaySeconds = kWindowVideoSeconds;
     UpdateSize();
     return 0;
 }
@@ -223,10 +231,26 @@ bool WindowSessionImpl::WriteFrame(const std::filesystem::path& png, std::string
     return true;
 }
 
-void WindowSessionImpl::FeedPointer(const Vector2& screen, bool down) { Input::SetPointer(screen, down); }
+void WindowSessionImpl::FeedPointer(const Vector2& screen, bool down) {
+    pointer_ = screen;
+    Input::SetPointer(screen, down);
+}
+
+// A press the game holds when the video overlay opens is let go where it was, so nothing stays
+// pressed under the overlay; its own release then goes to the overlay, which ignores it.
+void WindowSessionImpl::ReleaseGamePointer() {
+    if (!mouseDown_ && !fingerDown_) return;
+    mouseDown_ = fingerDown_ = false;
+    FeedPointer(pointer_, false);
+}
 
 // False when the window was closed.
 bool WindowSessionImpl::Pump() {
+    AdService* const ads = this->ads();
+    if (VideoOverlay::Up(ads)) ReleaseGamePointer();
+    const auto touchPoint = [this](const SDL_TouchFingerEvent& f) -> Vector2 {
+        return {f.x * drawW_, (1.f - f.y) * drawH_};
+    };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -240,32 +264,51 @@ bool WindowSessionImpl::Pump() {
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine_.SetApplicationPause(false);
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_) break;
+                if (e.motion.which == SDL_TOUCH_MOUSEID || fingerDown_ || video_.TakesPointer(ads)) break;
                 FeedPointer(WindowToScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)), mouseDown_);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEBUTTONUP: {
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || fingerDown_) break;
-                mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
-                FeedPointer(WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y)), mouseDown_);
+                const Vector2 at = WindowToScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+                if (!video_.TakesPointer(ads)) {
+                    mouseDown_ = down;
+                    FeedPointer(at, down);
+                } else if (down) {
+                    video_.Press({});
+                } else {
+                    video_.Release(ads, {}, at, drawW_, drawH_);
+                }
                 break;
+            }
             case SDL_FINGERDOWN:
                 if (fingerDown_ || mouseDown_) break;
+                if (video_.TakesPointer(ads)) {
+                    video_.Press({false, e.tfinger.fingerId});
+                    break;
+                }
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                FeedPointer({e.tfinger.x * drawW_, (1.f - e.tfinger.y) * drawH_}, true);
+                FeedPointer(touchPoint(e.tfinger), true);
                 break;
             case SDL_FINGERMOTION:
+                if (video_.TakesPointer(ads)) break;
                 if (fingerDown_ && e.tfinger.fingerId == finger_)
-                    FeedPointer({e.tfinger.x * drawW_, (1.f - e.tfinger.y) * drawH_}, true);
+                    FeedPointer(touchPoint(e.tfinger), true);
                 break;
             case SDL_FINGERUP:
+                if (video_.TakesPointer(ads)) {
+                    video_.Release(ads, {false, e.tfinger.fingerId}, touchPoint(e.tfinger), drawW_, drawH_);
+                    break;
+                }
                 if (fingerDown_ && e.tfinger.fingerId == finger_) {
                     fingerDown_ = false;
-                    FeedPointer({e.tfinger.x * drawW_, (1.f - e.tfinger.y) * drawH_}, false);
+                    FeedPointer(touchPoint(e.tfinger), false);
                 }
                 break;
             case SDL_MOUSEWHEEL:
+                if (video_.TakesPointer(ads)) break;
                 Input::AddScroll({static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)});
                 break;
             case SDL_KEYDOWN:
@@ -316,6 +359,7 @@ void WindowSessionImpl::Render() {
     // Texts standing in the world go over the 3D view and under the UI.
     if (cam) DrawWorldTexts(engine_, *cam, *ImGui::GetBackgroundDrawList(), fonts_, drawH_);
     ui_.Draw(*ImGui::GetBackgroundDrawList(), fonts_, drawH_);
+    if (VideoOverlay::Up(ads())) video_.Draw(*ImGui::GetForegroundDrawList(), fonts_, drawW_, drawH_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

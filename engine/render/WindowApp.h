@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: opens a portrait window, runs the engine one fixed step per drawn frame
-// at 60 frames per second, feeds it the mouse, touch and keys, and draws the 3-D view and the UI.
+// at 60 frames per second, feeds it the mouse, touch and keys, and draws the 3-D view and the UI
+// (with the rewarded-video overlay over everything while a video plays; see VideoOverlay.h).
 #include <filesystem>
 #include <memory>
 #include <string>
