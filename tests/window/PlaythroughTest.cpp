@@ -43,6 +43,7 @@
 #include "support/GameServer.h"
 #include "support/Harness.h"
 #include "window/Png.h"
+#include "window/SdlEvents.h"
 
 namespace {
 
@@ -164,25 +165,9 @@ private:
                                              << (hit ? "'" + hit->name() + "'" : std::string("nothing"));
     }
     void Mouse(Uint32 type, const eng::Vector2& screen) {
-        const eng::Vector2 p = window_.ScreenToWindow(screen);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = window_.windowId();
-            e.motion.state = down_ ? SDL_BUTTON_LMASK : 0;
-            e.motion.x = static_cast<Sint32>(std::lround(p.x));
-            e.motion.y = static_cast<Sint32>(std::lround(p.y));
-        } else {
-            e.button.windowID = window_.windowId();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<Sint32>(std::lround(p.x));
-            e.button.y = static_cast<Sint32>(std::lround(p.y));
-            down_ = type == SDL_MOUSEBUTTONDOWN;
-        }
+        if (type != SDL_MOUSEMOTION) down_ = type == SDL_MOUSEBUTTONDOWN;
+        window_test::PushMouse(window_, type, screen, down_);
         pointer_ = screen;
-        SDL_PushEvent(&e);
     }
     // Software GL draws slowly: one frame in kDrawEvery is drawn, and every screenshot.
     void Frame(int steps) { window_.Frame(steps, ++frames_ % kDrawEvery == 0); }

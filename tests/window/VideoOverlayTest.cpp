@@ -24,6 +24,7 @@
 #include "engine/ui/Screen.h"
 #include "support/EngineFixture.h"
 #include "window/Png.h"
+#include "window/SdlEvents.h"
 
 namespace {
 
@@ -66,24 +67,8 @@ protected:
         ASSERT_TRUE(ads().rewardedVideoShowing());
     }
     void Mouse(Uint32 type, const eng::Vector2& screen) {
-        const eng::Vector2 p = window.ScreenToWindow(screen);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = window.windowId();
-            e.motion.state = held_ ? SDL_BUTTON_LMASK : 0;
-            e.motion.x = static_cast<Sint32>(std::lround(p.x));
-            e.motion.y = static_cast<Sint32>(std::lround(p.y));
-        } else {
-            held_ = type == SDL_MOUSEBUTTONDOWN;
-            e.button.windowID = window.windowId();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = held_ ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<Sint32>(std::lround(p.x));
-            e.button.y = static_cast<Sint32>(std::lround(p.y));
-        }
-        SDL_PushEvent(&e);
+        if (type != SDL_MOUSEMOTION) held_ = type == SDL_MOUSEBUTTONDOWN;
+        window_test::PushMouse(window, type, screen, held_);
     }
     void Finger(Uint32 type, const eng::Vector2& screen) {
         SDL_Event e{};

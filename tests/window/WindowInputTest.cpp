@@ -12,30 +12,13 @@
 #include "engine/render/WindowApp.h"
 #include "engine/ui/Input.h"
 #include "support/EngineFixture.h"
+#include "window/SdlEvents.h"
 
 namespace {
 
 class WindowInputTest : public test::EngineTest {
 protected:
-    void Mouse(Uint32 type, eng::Vector2 screen, bool held) {
-        const eng::Vector2 p = window.ScreenToWindow(screen);
-        SDL_Event e{};
-        e.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            e.motion.windowID = window.windowId();
-            e.motion.state = held ? SDL_BUTTON_LMASK : 0;
-            e.motion.x = static_cast<Sint32>(std::lround(p.x));
-            e.motion.y = static_cast<Sint32>(std::lround(p.y));
-        } else {
-            e.button.windowID = window.windowId();
-            e.button.button = SDL_BUTTON_LEFT;
-            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.button.clicks = 1;
-            e.button.x = static_cast<Sint32>(std::lround(p.x));
-            e.button.y = static_cast<Sint32>(std::lround(p.y));
-        }
-        SDL_PushEvent(&e);
-    }
+    void Mouse(Uint32 type, eng::Vector2 screen, bool held) { window_test::PushMouse(window, type, screen, held); }
     static bool Near(const eng::Vector2& a, const eng::Vector3& b) {
         return std::fabs(a.x - b.x) <= 1.5f && std::fabs(a.y - b.y) <= 1.5f;
     }
