@@ -30,20 +30,21 @@ void ConfigLoadMgr::Reset() {
     _failedError.clear();
 }
 
-eng::Result<std::shared_ptr<pugi::xml_document>> ConfigLoadMgr::ReadDocument(const std::string& tableName) {
-    using Out = eng::Result<std::shared_ptr<pugi::xml_document>>;
-    auto text = eng::Resources::LoadText("Config/" + tableName);
+eng::Result<bool> ConfigLoadMgr::ReadDocument(const char* tableName, pugi::xml_document& doc,
+                                              std::unique_ptr<char[]>& text) {
+    const std::string path = std::string("Config/") + tableName;
+    auto read = eng::Resources::LoadTextBuffer(path);
     std::string error;
-    if (!text) {
-        error = "Config/" + tableName + " is missing or cannot be read";
+    if (!read) {
+        error = path + " is missing or cannot be read";
     } else {
-        // Parsed where it was read: the document holds the text.
-        auto doc = eng::ParseXmlInPlace(std::move(*text));
-        if (doc) return doc;
-        error = "Config/" + tableName + " is not well-formed XML: " + doc.error();
+        text = std::move(read->bytes);
+        auto parsed = eng::ParseXmlInPlace(doc, text.get(), read->size);
+        if (parsed) return true;
+        error = path + " is not well-formed XML: " + parsed.error();
     }
     eng::Log::Error("------读取", tableName, "配置文件错误------>");
-    return Out::Fail(error);
+    return eng::Result<bool>::Fail(error);
 }
 
 bool ConfigLoadMgr::IsRow(const pugi::xml_node& node, const char* tableName) {
@@ -99,8 +100,10 @@ bool ConfigLoadMgr::ReadField(const char* text, const char* attr, float& out, st
     return Present(text, attr, error) && Take(eng::ParseFloat(text), attr, out, error);
 }
 
-bool ConfigLoadMgr::ReadField(const char* text, const char* attr, std::string& out, std::string& error) {
+bool ConfigLoadMgr::ReadField(const char* text, const char* attr, std::string_view& out, std::string& error) {
     if (!Present(text, attr, error)) return false;
+    // Text of the in-place parsed file, which the table keeps: the view ends just before the
+    // NUL the parser wrote there, so out.data() is a C string too.
     out = text;
     return true;
 }

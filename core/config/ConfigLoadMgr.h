@@ -8,8 +8,13 @@
 // three log lines; the other rows load. A missing or unreadable file, or a repeated id, stops
 // the whole load at that table: the tables after it stay empty and failedTable() names it,
 // so the app can say so and stop instead of running on without its data.
+//
+// The file is read once and parsed where it lies; text fields are views into it (each ends
+// with the NUL the in-place parse wrote after it), and the table keeps the file with its rows.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -60,9 +65,15 @@ public:
     // Empties every table and forgets the last failure.
     static void Reset();
 
-    // Reads the rows of one table file, in document order, without the dropped ones.
+    // The rows of one table file, in document order, without the dropped ones, and the file
+    // text that their text fields view.
     template <class T>
-    static eng::Result<std::vector<T>> Load();
+    struct Loaded {
+        std::unique_ptr<char[]> text;
+        std::vector<T> rows;
+    };
+    template <class T>
+    static eng::Result<Loaded<T>> Load();
 
     // Calls fn(table) for each table in load order; stops when fn returns false.
     template <class Fn>
@@ -77,8 +88,10 @@ public:
     }
 
 private:
-    // The parsed file, or an error after logging the unreadable-file line.
-    static eng::Result<std::shared_ptr<pugi::xml_document>> ReadDocument(const std::string& tableName);
+    // Reads the file into `text` and parses it there into `doc`; an error after logging the
+    // unreadable-file line.
+    static eng::Result<bool> ReadDocument(const char* tableName, pugi::xml_document& doc,
+                                          std::unique_ptr<char[]>& text);
     static bool IsRow(const pugi::xml_node& node, const char* tableName);
     // Attribute names of a row type, in Fields order.
     template <class T>
@@ -92,7 +105,7 @@ private:
     static bool ReadField(const char* text, const char* attr, int& out, std::string& error);
     static bool ReadField(const char* text, const char* attr, int64_t& out, std::string& error);
     static bool ReadField(const char* text, const char* attr, float& out, std::string& error);
-    static bool ReadField(const char* text, const char* attr, std::string& out, std::string& error);
+    static bool ReadField(const char* text, const char* attr, std::string_view& out, std::string& error);
     static void LogBadRow(const char* tableName, const std::string& error);
 
     static inline std::string _failedTable;
@@ -113,14 +126,16 @@ const std::vector<const char*>& ConfigLoadMgr::FieldNames() {
 }
 
 template <class T>
-eng::Result<std::vector<T>> ConfigLoadMgr::Load() {
-    using Out = eng::Result<std::vector<T>>;
-    auto doc = ReadDocument(T::kTableName);
-    if (!doc) return Out::Fail(doc.error());
+eng::Result<ConfigLoadMgr::Loaded<T>> ConfigLoadMgr::Load() {
+    using Out = eng::Result<Loaded<T>>;
+    Loaded<T> out;
+    pugi::xml_document doc;
+    auto read = ReadDocument(T::kTableName, doc, out.text);
+    if (!read) return Out::Fail(read.error());
     const std::vector<const char*>& names = FieldNames<T>();
     std::vector<const char*> values(names.size());
-    const pugi::xml_node root = (*doc)->document_element();
-    std::vector<T> rows;
+    const pugi::xml_node root = doc.document_element();
+    std::vector<T>& rows = out.rows;
     size_t count = 0;
     for (pugi::xml_node node : root.children()) count += IsRow(node, T::kTableName) ? 1 : 0;
     rows.reserve(count);
@@ -143,20 +158,23 @@ eng::Result<std::vector<T>> ConfigLoadMgr::Load() {
             LogBadRow(T::kTableName, error);
         }
     }
-    return rows;
+    return out;
 }
 
 template <class Row>
 eng::Result<bool> ConfigTable<Row>::LoadData() {
-    auto rows = ConfigLoadMgr::Load<Row>();
+    auto loaded = ConfigLoadMgr::Load<Row>();
+    // The old rows go with the old text.
     Clear();
-    if (!rows) return eng::Result<bool>::Fail(rows.error());
-    list = std::move(rows).value();
-    // Ids mostly stand in ascending order, so each goes in at the end without a search.
-    for (const Row& row : list) {
-        if (dict.emplace_hint(dict.end(), row.id, &row)->second != &row) {
+    if (!loaded) return eng::Result<bool>::Fail(loaded.error());
+    _text = std::move(loaded->text);
+    list = std::move(loaded->rows);
+    dict.reserve(list.size());
+    for (uint32_t pos = 0; pos < list.size(); ++pos) {
+        const Row& row = list[pos];
+        if (!dict.Add(row.id, pos)) {
             std::string id;
-            if constexpr (std::is_same_v<Key, std::string>) id = "\"" + row.id + "\"";
+            if constexpr (std::is_same_v<Key, std::string_view>) id = "\"" + std::string(row.id) + "\"";
             else id = std::to_string(row.id);
             Clear();
             return eng::Result<bool>::Fail(std::string("the id ") + id + " appears twice");

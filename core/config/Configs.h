@@ -3,9 +3,10 @@
 //
 // A row is a plain record whose fields are read from the XML attributes of the same names,
 // in the order that Fields lists them (the loader stops at the first field that fails).
-// Every row has an `id`: text for MapConfig and EnemyConfig, an int everywhere else.
+// Every row has an `id`: text for MapConfig and EnemyConfig, an int everywhere else. Text
+// fields view the table's file text and last as long as the row (see ConfigTable.h).
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "core/config/ConfigTable.h"
 
@@ -14,8 +15,8 @@
 // One room's waves; keyed by the room root's name.
 struct MapConfig {
     static constexpr const char* kTableName = "MapConfig";
-    std::string id;
-    std::string enemys;
+    std::string_view id;
+    std::string_view enemys;
     int exp = 0;
 
     template <class F>
@@ -29,8 +30,8 @@ using MapConfigManager = ConfigTable<MapConfig>;
 // Enemy kinds; `name` is the "Enemy/" template.
 struct EnemyConfig {
     static constexpr const char* kTableName = "EnemyConfig";
-    std::string id;
-    std::string name;
+    std::string_view id;
+    std::string_view name;
     int coin = 0;
     int hp = 0;
     int attack = 0;
@@ -51,14 +52,14 @@ struct RoleConfig {
     static constexpr const char* kTableName = "RoleConfig";
     int id = 0;
     int name_wordId = 0;
-    std::string name;
-    std::string headIcon;
+    std::string_view name;
+    std::string_view headIcon;
     int intro_wordId = 0;
-    std::string intro;
+    std::string_view intro;
     int currency = 0;
     float price = 0.f;
-    std::string icon;
-    std::string model;
+    std::string_view icon;
+    std::string_view model;
     int attack = 0;
     int hp = 0;
     int attackUpgrade = 0;
@@ -89,10 +90,10 @@ struct ChapterConfig {
     int maxMaterialCount_hell = 0;
     int minCoinValue_hell = 0;
     int maxCoinValue_hell = 0;
-    std::string lv;
+    std::string_view lv;
     int length = 0;
-    std::string minimaps;
-    std::string lastMinimaps;
+    std::string_view minimaps;
+    std::string_view lastMinimaps;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -118,8 +119,8 @@ struct ExpConfig {
     int editItemLimit = 0;
     int homeRoomCount = 0;
     int homeCellCount = 0;
-    std::string homeIcon;
-    std::string homeFightBg;
+    std::string_view homeIcon;
+    std::string_view homeFightBg;
     int homeRestoreCoin = 0;
 
     template <class F>
@@ -152,14 +153,14 @@ struct SkillConfig {
     static constexpr const char* kTableName = "SkillConfig";
     int id = 0;
     int name_wordId = 0;
-    std::string name;
-    std::string icon;
-    std::string site;
+    std::string_view name;
+    std::string_view icon;
+    std::string_view site;
     int pvpUnlock = 0;
     int unlock = 0;
     int getLimit = 0;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -176,17 +177,17 @@ struct EquipConfig {
     static constexpr const char* kTableName = "EquipConfig";
     int id = 0;
     int name_wordId = 0;
-    std::string name;
+    std::string_view name;
     int tip_wordId = 0;
-    std::string tip;
-    std::string icon;
+    std::string_view tip;
+    std::string_view icon;
     int kind = 0;
     int petPlus = 0;
     int colour = 0;
     int nextId = 0;
     int maxLv = 0;
     int lotteryRatio = 0;
-    std::string skill;
+    std::string_view skill;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -204,8 +205,8 @@ struct IAPGoldCoinConfig {
     static constexpr const char* kTableName = "IAPGoldCoinConfig";
     int id = 0;
     int tip_wordId = 0;
-    std::string tip;
-    std::string icon;
+    std::string_view tip;
+    std::string_view icon;
     int count = 0;
     int price = 0;
 
@@ -223,8 +224,8 @@ struct IAPEnergyConfig {
     static constexpr const char* kTableName = "IAPEnergyConfig";
     int id = 0;
     int tip_wordId = 0;
-    std::string tip;
-    std::string icon;
+    std::string_view tip;
+    std::string_view icon;
     int count = 0;
     int price = 0;
 
@@ -242,7 +243,7 @@ struct TaskConfig {
     static constexpr const char* kTableName = "TaskConfig";
     int id = 0;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
     int type = 0;
     int count = 0;
 
@@ -260,11 +261,11 @@ struct GoodsConfig {
     static constexpr const char* kTableName = "GoodsConfig";
     int id = 0;
     int kind = 0;
-    std::string icon;
+    std::string_view icon;
     int name_wordId = 0;
-    std::string name;
+    std::string_view name;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
     int shiftID = 0;
 
     template <class F>
@@ -362,7 +363,7 @@ struct LotteryConfig {
     int count = 0;
     int lotteryRatio = 0;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -378,7 +379,7 @@ struct EquipSkillConfig {
     static constexpr const char* kTableName = "EquipSkillConfig";
     int id = 0;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -392,8 +393,8 @@ using EquipSkillConfigManager = ConfigTable<EquipSkillConfig>;
 struct LevelRewardConfig {
     static constexpr const char* kTableName = "LevelRewardConfig";
     int id = 0;
-    std::string goodsId;
-    std::string goodsId_hell;
+    std::string_view goodsId;
+    std::string_view goodsId_hell;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -407,17 +408,17 @@ using LevelRewardConfigManager = ConfigTable<LevelRewardConfig>;
 struct StringConfig {
     static constexpr const char* kTableName = "StringConfig";
     int id = 0;
-    std::string chinese_text;
-    std::string english_text;
-    std::string jp_text;
-    std::string kr_text;
-    std::string sp_text;
-    std::string po_text;
-    std::string fr_text;
-    std::string th_text;
-    std::string ru_text;
-    std::string de_text;
-    std::string cn_text;
+    std::string_view chinese_text;
+    std::string_view english_text;
+    std::string_view jp_text;
+    std::string_view kr_text;
+    std::string_view sp_text;
+    std::string_view po_text;
+    std::string_view fr_text;
+    std::string_view th_text;
+    std::string_view ru_text;
+    std::string_view de_text;
+    std::string_view cn_text;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -436,10 +437,10 @@ struct PvPConfig {
     int id = 0;
     int theme_wordId = 0;
     int intro_wordId = 0;
-    std::string theme_image;
-    std::string start_time;
+    std::string_view theme_image;
+    std::string_view start_time;
     int duration = 0;
-    std::string rewards;
+    std::string_view rewards;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -456,10 +457,10 @@ struct DanConfig {
     static constexpr const char* kTableName = "DanConfig";
     int id = 0;
     int name_wordId = 0;
-    std::string icon;
-    std::string virtualAttack;
-    std::string virtualHp;
-    std::string rewards;
+    std::string_view icon;
+    std::string_view virtualAttack;
+    std::string_view virtualHp;
+    std::string_view rewards;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -478,10 +479,10 @@ struct RoleSkinConfig {
     int name_wordId = 0;
     int currency = 0;
     int price = 0;
-    std::string icon;
-    std::string texture;
-    std::string model;
-    std::string xxx;
+    std::string_view icon;
+    std::string_view texture;
+    std::string_view model;
+    std::string_view xxx;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -500,8 +501,8 @@ struct BloodBarConfig {
     int name_wordId = 0;
     int currency = 0;
     int price = 0;
-    std::string icon_bg;
-    std::string icon_fg;
+    std::string_view icon_bg;
+    std::string_view icon_fg;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -519,7 +520,7 @@ struct FootprintConfig {
     int name_wordId = 0;
     int currency = 0;
     int price = 0;
-    std::string icon;
+    std::string_view icon;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -534,7 +535,7 @@ using FootprintConfigManager = ConfigTable<FootprintConfig>;
 struct Nickname {
     static constexpr const char* kTableName = "Nickname";
     int id = 0;
-    std::string name;
+    std::string_view name;
 
     template <class F>
     static bool Fields(F&& f) {
@@ -548,9 +549,9 @@ using NicknameManager = ConfigTable<Nickname>;
 struct HomeEditorItemConfig {
     static constexpr const char* kTableName = "HomeEditorItemConfig";
     int id = 0;
-    std::string icon;
-    std::string model;
-    std::string inGameID;
+    std::string_view icon;
+    std::string_view model;
+    std::string_view inGameID;
     int unlockLv = 0;
     int unlockType = 0;
     int price = 0;

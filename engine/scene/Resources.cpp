@@ -78,22 +78,46 @@ GameObject* Resources::Instantiate(const GameObject& original, Transform* parent
     return Engine::Current().Clone(original, parent);
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
+namespace {
+// Reads a resource in one piece into the storage that alloc(size) hands out; false when the
+// resource is missing or cannot be read whole.
+template <class Alloc>
+bool ReadWhole(std::string_view path, Alloc&& alloc) {
     auto p = Locate(path);
-    if (!p) return std::nullopt;
-    // Read in one piece into a string of the file's size.
+    if (!p) return false;
     std::FILE* f = std::fopen(p->c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string text;
+    if (!f) return false;
     bool ok = std::fseek(f, 0, SEEK_END) == 0;
     const long size = ok ? std::ftell(f) : -1;
     ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
     if (ok) {
-        text.resize(static_cast<size_t>(size));
-        ok = std::fread(text.data(), 1, text.size(), f) == text.size();
+        const size_t n = static_cast<size_t>(size);
+        ok = std::fread(alloc(n), 1, n, f) == n;
     }
     std::fclose(f);
-    if (!ok) return std::nullopt;
+    return ok;
+}
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    std::string text;
+    if (!ReadWhole(path, [&](size_t n) {
+            text.resize(n);
+            return text.data();
+        }))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<Resources::TextBuffer> Resources::LoadTextBuffer(std::string_view path) {
+    TextBuffer text;
+    if (!ReadWhole(path, [&](size_t n) {
+            text.bytes = std::make_unique_for_overwrite<char[]>(n + 1);
+            text.bytes[n] = '\0';
+            text.size = n;
+            return text.bytes.get();
+        }))
+        return std::nullopt;
     return text;
 }
 

@@ -13,7 +13,7 @@ void EHeroItem_bloodBar::Set(eng::ToggleGroup* group, const BloodBarConfig& p_co
     SetCommon(group, panel, p_config.currency, p_config.price, p_config.name_wordId);
     for (auto [image, sprite] : {std::pair{&icon_bg, &p_config.icon_bg}, std::pair{&icon_fg, &p_config.icon_fg}})
         if (*image) {
-            (*image)->set_sprite("Image/" + *sprite);
+            (*image)->set_sprite("Image/" + std::string(*sprite));
             (*image)->SetNativeSize();
         }
     // 4.

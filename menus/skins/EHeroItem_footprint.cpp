@@ -13,7 +13,7 @@ void EHeroItem_footprint::Set(eng::ToggleGroup* group, const FootprintConfig& p_
     SetCommon(group, panel, p_config.currency, p_config.price, p_config.name_wordId);
     for (auto [image, sprite] : {std::pair{&icon_1, &p_config.icon}, std::pair{&icon_2, &p_config.icon}})
         if (*image) {
-            (*image)->set_sprite("Image/" + *sprite);
+            (*image)->set_sprite("Image/" + std::string(*sprite));
             (*image)->SetNativeSize();
         }
     // 4.
