@@ -11,6 +11,7 @@
 //
 // The file is read once and parsed where it lies; text fields are views into it (each ends
 // with the NUL the in-place parse wrote after it), and the table keeps the file with its rows.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include <pugixml.hpp>
 
 #include "core/config/Configs.h"
+#include "core/config/RowReader.h"
 #include "engine/codec/Result.h"
 
 class ConfigLoadMgr {
@@ -91,15 +93,16 @@ private:
     // Reads the file into `text` and parses it there into `doc`; an error after logging the
     // unreadable-file line.
     static eng::Result<bool> ReadDocument(const char* tableName, pugi::xml_document& doc,
-                                          std::unique_ptr<char[]>& text);
+                                          std::unique_ptr<char[]>& text, size_t& size);
     static bool IsRow(const pugi::xml_node& node, const char* tableName);
-    // Attribute names of a row type, in Fields order.
+    // Reads the row field by field, in Fields order, stopping at the first that is missing or
+    // unreadable and saying which in `error`.
     template <class T>
-    static const std::vector<const char*>& FieldNames();
+    static bool ReadRowStrictly(const pugi::xml_node& node, T& row, const char* text, size_t size, std::string& error);
     // Points values[i] at the text of the row's first attribute named names[i] (nullptr when it
-    // has none), in one walk over the row's attributes.
-    static void GatherAttributes(const pugi::xml_node& row, const std::vector<const char*>& names,
-                                 std::vector<const char*>& values);
+    // has none), in one walk over the row's attributes. `text` and `size` are the parsed file.
+    static void GatherAttributes(const pugi::xml_node& row, const FieldName* names, const char** values, size_t n,
+                                 const char* text, size_t size);
     // Fills one field from its attribute's text (nullptr: missing); on failure sets `error`
     // and answers false.
     static bool ReadField(const char* text, const char* attr, int& out, std::string& error);
@@ -113,16 +116,15 @@ private:
 };
 
 template <class T>
-const std::vector<const char*>& ConfigLoadMgr::FieldNames() {
-    static const std::vector<const char*> names = [] {
-        std::vector<const char*> n;
-        T::Fields([&]<class V>(const char* attr, V T::*) {
-            n.push_back(attr);
-            return true;
-        });
-        return n;
-    }();
-    return names;
+bool ConfigLoadMgr::ReadRowStrictly(const pugi::xml_node& node, T& row, const char* text, size_t size,
+                                    std::string& error) {
+    constexpr size_t n = RowReader<T>::kFieldCount;
+    std::array<const char*, n> values;
+    GatherAttributes(node, RowReader<T>::kNames.data(), values.data(), n, text, size);
+    size_t field = 0;
+    return T::Fields([&]<class V>(const char* attr, V T::*member) {
+        return ReadField(values[field++], attr, row.*member, error);
+    });
 }
 
 template <class T>
@@ -130,42 +132,38 @@ eng::Result<ConfigLoadMgr::Loaded<T>> ConfigLoadMgr::Load() {
     using Out = eng::Result<Loaded<T>>;
     Loaded<T> out;
     pugi::xml_document doc;
-    auto read = ReadDocument(T::kTableName, doc, out.text);
+    size_t size = 0;
+    auto read = ReadDocument(T::kTableName, doc, out.text, size);
     if (!read) return Out::Fail(read.error());
-    const std::vector<const char*>& names = FieldNames<T>();
-    std::vector<const char*> values(names.size());
     const pugi::xml_node root = doc.document_element();
     std::vector<T>& rows = out.rows;
+    // Room for every child: nearly all of them are rows.
     size_t count = 0;
-    for (pugi::xml_node node : root.children()) count += IsRow(node, T::kTableName) ? 1 : 0;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) ++count;
     rows.reserve(count);
     int index = 0;
-    for (pugi::xml_node node : root.children()) {
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
         if (!IsRow(node, T::kTableName)) continue;
         ++index;
-        GatherAttributes(node, names, values);
         // Built where it will stay; a bad row is taken off again.
         T& row = rows.emplace_back();
+        if (RowReader<T>::Read(node, row, out.text.get(), size)) continue;
+        // Which field spoils the row, and why.
+        row = T{};
         std::string error;
-        size_t field = 0;
-        const bool ok = T::Fields([&]<class V>(const char* attr, V T::*member) {
-            if (ReadField(values[field++], attr, row.*member, error)) return true;
-            error = "row " + std::to_string(index) + ": " + error;
-            return false;
-        });
-        if (!ok) {
-            rows.pop_back();
-            LogBadRow(T::kTableName, error);
-        }
+        if (ReadRowStrictly(node, row, out.text.get(), size, error)) continue;
+        rows.pop_back();
+        LogBadRow(T::kTableName, "row " + std::to_string(index) + ": " + error);
     }
     return out;
 }
 
 template <class Row>
 eng::Result<bool> ConfigTable<Row>::LoadData() {
-    auto loaded = ConfigLoadMgr::Load<Row>();
-    // The old rows go with the old text.
+    // The old rows go with the old text, before the new text is read: the table is empty if
+    // the load fails anyway, and the allocator can hand the same memory out again.
     Clear();
+    auto loaded = ConfigLoadMgr::Load<Row>();
     if (!loaded) return eng::Result<bool>::Fail(loaded.error());
     _text = std::move(loaded->text);
     list = std::move(loaded->rows);

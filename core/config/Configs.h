@@ -20,7 +20,7 @@ struct MapConfig {
     int exp = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = MapConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(enemys) && CONFIG_FIELD(exp);
     }
@@ -39,7 +39,7 @@ struct EnemyConfig {
     int attackUpgrade = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EnemyConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name) && CONFIG_FIELD(coin) && CONFIG_FIELD(hp) &&
                CONFIG_FIELD(attack) && CONFIG_FIELD(hpUpgrade) && CONFIG_FIELD(attackUpgrade);
@@ -67,7 +67,7 @@ struct RoleConfig {
     int skillID = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = RoleConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(name) && CONFIG_FIELD(headIcon) &&
                CONFIG_FIELD(intro_wordId) && CONFIG_FIELD(intro) && CONFIG_FIELD(currency) &&
@@ -96,7 +96,7 @@ struct ChapterConfig {
     std::string_view lastMinimaps;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = ChapterConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(exp) && CONFIG_FIELD(maxEquipCount) &&
                CONFIG_FIELD(maxMaterialCount) && CONFIG_FIELD(minCoinValue) && CONFIG_FIELD(maxCoinValue) &&
@@ -124,7 +124,7 @@ struct ExpConfig {
     int homeRestoreCoin = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = ExpConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(exp) && CONFIG_FIELD(diamond) && CONFIG_FIELD(energy) &&
                CONFIG_FIELD(homeExp) && CONFIG_FIELD(editItemLimit_total) && CONFIG_FIELD(editItemLimit) &&
@@ -141,7 +141,7 @@ struct InGameExpConfig {
     int exp = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = InGameExpConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(exp);
     }
@@ -163,7 +163,7 @@ struct SkillConfig {
     std::string_view tip;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = SkillConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(name) && CONFIG_FIELD(icon) &&
                CONFIG_FIELD(site) && CONFIG_FIELD(pvpUnlock) && CONFIG_FIELD(unlock) &&
@@ -190,7 +190,7 @@ struct EquipConfig {
     std::string_view skill;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EquipConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(name) &&
                CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(icon) && CONFIG_FIELD(kind) &&
@@ -211,7 +211,7 @@ struct IAPGoldCoinConfig {
     int price = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = IAPGoldCoinConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(icon) &&
                CONFIG_FIELD(count) && CONFIG_FIELD(price);
@@ -230,7 +230,7 @@ struct IAPEnergyConfig {
     int price = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = IAPEnergyConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(icon) &&
                CONFIG_FIELD(count) && CONFIG_FIELD(price);
@@ -248,7 +248,7 @@ struct TaskConfig {
     int count = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = TaskConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(type) &&
                CONFIG_FIELD(count);
@@ -269,7 +269,7 @@ struct GoodsConfig {
     int shiftID = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = GoodsConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(kind) && CONFIG_FIELD(icon) && CONFIG_FIELD(name_wordId) &&
                CONFIG_FIELD(name) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(shiftID);
@@ -285,7 +285,7 @@ struct LoginRewardConfig {
     int count = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = LoginRewardConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(goodsId) && CONFIG_FIELD(count);
     }
@@ -336,7 +336,7 @@ struct EquipUpgradeConfig {
     int hpplus_pet_6 = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EquipUpgradeConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(materialCount) && CONFIG_FIELD(coinCount) &&
                CONFIG_FIELD(atk_weapon_1) && CONFIG_FIELD(atk_weapon_2) && CONFIG_FIELD(atk_weapon_3) &&
@@ -366,7 +366,7 @@ struct LotteryConfig {
     std::string_view tip;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = LotteryConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(goodId) && CONFIG_FIELD(count) && CONFIG_FIELD(lotteryRatio) &&
                CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip);
@@ -382,7 +382,7 @@ struct EquipSkillConfig {
     std::string_view tip;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EquipSkillConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip);
     }
@@ -397,7 +397,7 @@ struct LevelRewardConfig {
     std::string_view goodsId_hell;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = LevelRewardConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(goodsId) && CONFIG_FIELD(goodsId_hell);
     }
@@ -421,7 +421,7 @@ struct StringConfig {
     std::string_view cn_text;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = StringConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(chinese_text) && CONFIG_FIELD(english_text) &&
                CONFIG_FIELD(jp_text) && CONFIG_FIELD(kr_text) && CONFIG_FIELD(sp_text) &&
@@ -443,7 +443,7 @@ struct PvPConfig {
     std::string_view rewards;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = PvPConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(theme_wordId) && CONFIG_FIELD(intro_wordId) &&
                CONFIG_FIELD(theme_image) && CONFIG_FIELD(start_time) && CONFIG_FIELD(duration) &&
@@ -463,7 +463,7 @@ struct DanConfig {
     std::string_view rewards;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = DanConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(icon) &&
                CONFIG_FIELD(virtualAttack) && CONFIG_FIELD(virtualHp) && CONFIG_FIELD(rewards);
@@ -485,7 +485,7 @@ struct RoleSkinConfig {
     std::string_view xxx;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = RoleSkinConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(roleID) && CONFIG_FIELD(name_wordId) &&
                CONFIG_FIELD(currency) && CONFIG_FIELD(price) && CONFIG_FIELD(icon) && CONFIG_FIELD(texture) &&
@@ -505,7 +505,7 @@ struct BloodBarConfig {
     std::string_view icon_fg;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = BloodBarConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(currency) &&
                CONFIG_FIELD(price) && CONFIG_FIELD(icon_bg) && CONFIG_FIELD(icon_fg);
@@ -523,7 +523,7 @@ struct FootprintConfig {
     std::string_view icon;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = FootprintConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(currency) &&
                CONFIG_FIELD(price) && CONFIG_FIELD(icon);
@@ -538,7 +538,7 @@ struct Nickname {
     std::string_view name;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = Nickname;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name);
     }
@@ -561,7 +561,7 @@ struct HomeEditorItemConfig {
     int chong = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = HomeEditorItemConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(icon) && CONFIG_FIELD(model) && CONFIG_FIELD(inGameID) &&
                CONFIG_FIELD(unlockLv) && CONFIG_FIELD(unlockType) && CONFIG_FIELD(price) &&
@@ -581,7 +581,7 @@ struct GiftRollConfig {
     int count_vip = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = GiftRollConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(goodsId_svip) && CONFIG_FIELD(count_svip) &&
                CONFIG_FIELD(goodsId_vip) && CONFIG_FIELD(count_vip);
@@ -597,7 +597,7 @@ struct EquipGirlConfig {
     int price = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EquipGirlConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(lotteryRatio) && CONFIG_FIELD(price);
     }

@@ -39,13 +39,14 @@ public:
     // Text of a resource by path without extension (.xml, .txt, .json and no extension are
     // tried in that order), or nothing if it does not exist or cannot be read.
     static std::optional<std::string> LoadText(std::string_view path);
-    // The same text in a buffer of its own that is not cleared before the read: `size` bytes
-    // followed by a NUL, so that a parser may write into it where it lies.
+    // The same text in a buffer of its own that is not cleared before the read, so that a
+    // parser may write into it where it lies: `size` bytes followed by `nulBytes` NUL bytes
+    // (at least one).
     struct TextBuffer {
         std::unique_ptr<char[]> bytes;
         size_t size = 0;
     };
-    static std::optional<TextBuffer> LoadTextBuffer(std::string_view path);
+    static std::optional<TextBuffer> LoadTextBuffer(std::string_view path, size_t nulBytes = 1);
     static bool Exists(std::string_view path);
 };
 
