@@ -145,7 +145,7 @@ struct Battle {
 std::vector<const EnemyConfig*> Kinds() {
     std::vector<const EnemyConfig*> kinds;
     for (const EnemyConfig& row : ConfigLoadMgr::enemyConfigMgr.list)
-        if (Resources::HasTemplate("Enemy/" + row.name)) kinds.push_back(&row);
+        if (Resources::HasTemplate("Enemy/" + std::string(row.name))) kinds.push_back(&row);
     return kinds;
 }
 
@@ -168,9 +168,9 @@ void BM_BattleFrame(benchmark::State& state) {
         const EnemyConfig& kind = *kinds[static_cast<size_t>(i) % kinds.size()];
         const Vector3 at = centre + Vector3(-6.f + 1.5f * static_cast<float>(i % 9), 0.f,
                                             3.f + 1.5f * static_cast<float>(i / 9 % 7));
-        GameObject* g = Resources::Instantiate("Enemy/" + kind.name, at, Quat::identity, &room->transform());
+        GameObject* g = Resources::Instantiate("Enemy/" + std::string(kind.name), at, Quat::identity, &room->transform());
         if (auto* e = g ? g->GetComponent<Enemy>() : nullptr) {
-            e->ConfigInit(room, kind.id, -1);
+            e->ConfigInit(room, std::string(kind.id), -1);
             e->set_hp(kToughHp);
         }
     }

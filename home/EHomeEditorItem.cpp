@@ -20,7 +20,7 @@ void EHomeEditorItem::Set(const HomeEditorItemConfig& p_config, UIHomeEditor* p_
     _homeEditor = p_uiEditor;
     _datId = p_dat.id;
     home_widgets::ShowStars(starParent.get(), p_config.star);
-    if (icon) icon->set_sprite("Image/" + p_config.icon);
+    if (icon) icon->set_sprite("Image/" + std::string(p_config.icon));
     RefreshHomeDat();
     if (first)
         UGUIEventListener::Get(gameObject())->onPointerDownNoParameter.AddListener(this, &EHomeEditorItem::PointerDown);

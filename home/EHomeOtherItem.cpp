@@ -17,7 +17,7 @@ void EHomeOtherItem::Init(UIHome* p_uiHome, const HomeInfo& p_info) {
         return;
     }
     if (icon) {
-        icon->set_sprite("Image/" + row->homeIcon);
+        icon->set_sprite("Image/" + std::string(row->homeIcon));
         icon->SetNativeSize();
     }
     if (shadow) shadow->transform().set_localScale(UIHome::GetTargetTagSize(row->homeIcon));

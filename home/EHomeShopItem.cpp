@@ -49,7 +49,7 @@ void EHomeShopItem::Set(const HomeEditorItemConfig& p_config) {
     }
     home_widgets::ShowStars(starParent.get(), p_config.star);
     if (textLockChapter) textLockChapter->set_text(eng::Format(WordTranslation::GetWord(kDropWord), p_config.price));
-    if (imageIcon) imageIcon->set_sprite("Image/" + p_config.icon);
+    if (imageIcon) imageIcon->set_sprite("Image/" + std::string(p_config.icon));
     RefreshLvAndCount();
     const GameDataMgr* data = GameDataMgr::Instance();
     const bool unlocked = data && data->gameData.homeLv() >= p_config.unlockLv;

@@ -38,7 +38,7 @@ HomeEditEleDat* EHomeUpgradeItem::dat() const {
 void EHomeUpgradeItem::Set(const HomeEditorItemConfig& p_config) {
     _config = p_config;
     home_widgets::ShowStars(starParent.get(), p_config.star);
-    if (imageIcon) imageIcon->set_sprite("Image/" + p_config.icon);
+    if (imageIcon) imageIcon->set_sprite("Image/" + std::string(p_config.icon));
     RefreshLvAndPrice();
 }
 

@@ -50,7 +50,7 @@ eng::Vector3 HomeEditorLayout::CellPosition(int p_index) const {
 }
 
 std::string HomeEditorLayout::GetItemPath(const HomeEditorItemConfig& p_config) {
-    return std::string(kItemFolder) + p_config.model;
+    return std::string(kItemFolder).append(p_config.model);
 }
 
 std::string HomeEditorLayout::GetItemPath(const HomeLayoutDat& p_item) {

@@ -20,7 +20,7 @@ void HomeFightBg::Start() {
         eng::Log::Error("HomeFightBg: no ExpConfig row for home level ", lv);
         return;
     }
-    if (bg) bg->material.SetTexture(kTextureSlot, "Texture/" + row->homeFightBg);
+    if (bg) bg->material.SetTexture(kTextureSlot, "Texture/" + std::string(row->homeFightBg));
     const std::string seaTexture = SeaTexture(row->homeFightBg);
     if (sea && !seaTexture.empty()) sea->material.SetTexture(kTextureSlot, seaTexture);
 }

@@ -91,7 +91,7 @@ void SetUpBoatAnimator(eng::Animator& ani) {
 
 // ---- small rules ----
 
-eng::Vector3 UIHome::GetTargetTagSize(const std::string& p_iconName) {
+eng::Vector3 UIHome::GetTargetTagSize(std::string_view p_iconName) {
     float s = 1.f;
     if (p_iconName == "boat_ic_01") s = 0.6f;
     else if (p_iconName == "boat_ic_02") s = 0.7f;
@@ -333,7 +333,7 @@ void UIHome::SetSelfRoomInfo() {
         return;
     }
     if (boatIcon_self) {
-        boatIcon_self->set_sprite("Image/" + row->homeIcon);
+        boatIcon_self->set_sprite("Image/" + std::string(row->homeIcon));
         boatIcon_self->SetNativeSize();
     }
     const Vector3 scale = GetTargetTagSize(row->homeIcon);

@@ -29,6 +29,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/save/HomeDat.h"
@@ -97,7 +98,7 @@ public:
     void SeletOtherBoat(EHomeOtherItem* p_item, const HomeInfo& p_info);
     bool refreshCD() const { return _refreshCD; }
 
-    static eng::Vector3 GetTargetTagSize(const std::string& p_iconName);
+    static eng::Vector3 GetTargetTagSize(std::string_view p_iconName);
     static int GetEnemyCount(const std::vector<HomeDat>& p_dats);
     // "{0}:{1}:{2}": the hours component, minutes and seconds, without leading zeros.
     static std::string ProtectTimeText(int64_t p_seconds);

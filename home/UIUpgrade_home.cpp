@@ -83,7 +83,7 @@ void UIUpgrade_home::Show(EHomeGradeShow* p_eGrade) {
         eng::GameObject* copy = eng::Resources::Instantiate(*unlockGoodsTemplate, &unlockGoodsParent->transform());
         copy->SetActive(true);
         if (eng::Transform* icon = copy->transform().Find("Image_icon"))
-            if (auto* image = icon->gameObject().GetComponent<eng::Image>()) image->set_sprite("Image/" + item.icon);
+            if (auto* image = icon->gameObject().GetComponent<eng::Image>()) image->set_sprite("Image/" + std::string(item.icon));
     }
     if (objUnlockGoods_title) objUnlockGoods_title->SetActive(any);
 }

@@ -79,7 +79,7 @@ void UIMaterialIntro::Init(const HomeEditorItemConfig& p_config) {
     gameObject().SetActive(true);
     if (title) title->set_text(std::string());
     if (intro) intro->set_text(WordTranslation::GetWord(p_config.tip_wordId));
-    if (item) item->Set("Image/" + p_config.icon, 0);
+    if (item) item->Set("Image/" + std::string(p_config.icon), 0);
 }
 
 void UIMaterialIntro::Close() { gameObject().SetActive(false); }

@@ -169,7 +169,7 @@ eng::Routine UIPVP::FirstStart() {
     if (textTitle) textTitle->set_text(eng::Format(WordTranslation::GetWord(kTitleWord), pvp->currentSeason()));
     if (textTitle_reward)
         textTitle_reward->set_text(eng::Format(WordTranslation::GetWord(kRewardTitleWord), pvp->currentSeason()));
-    if (imageThume) imageThume->set_sprite("Image/" + season->theme_image);
+    if (imageThume) imageThume->set_sprite("Image/" + std::string(season->theme_image));
     // 5.
     _rewardGoods = ParseRewards(season->rewards);
     for (int i = 0; i < kRewardSlots; ++i) {
@@ -194,7 +194,7 @@ void UIPVP::OnEnable() {
 
 void UIPVP::OnDisable() { _clockRunning = false; }
 
-std::vector<GoodsDat> UIPVP::ParseRewards(const std::string& text) {
+std::vector<GoodsDat> UIPVP::ParseRewards(std::string_view text) {
     std::vector<GoodsDat> goods;
     for (const std::string& pair : eng::Split(text, ';')) {
         if (pair.empty()) continue;
@@ -275,7 +275,7 @@ void UIPVP::EventPvpTicket() {
 
 void UIPVP::ShowBadge(const DanConfig* row, int star, int icons) {
     if (!row) return;
-    if (imageDan) imageDan->set_sprite("Image/" + row->icon);
+    if (imageDan) imageDan->set_sprite("Image/" + std::string(row->icon));
     if (textDan) textDan->set_text(PvpMgr::DanName(*row, star));
     if (textStarCount) textStarCount->set_text("x" + std::to_string(star));
     for (int i = 0; i < kStarIcons; ++i)
@@ -406,7 +406,7 @@ eng::Routine UIPVP::AddStarAnimation() {
     co_await eng::WaitForSeconds(kAddStarPause);
     // 4. The current dan; the new star's tween goes on.
     if (const DanConfig* row = ConfigLoadMgr::danConfigMgr.GetData(data->pvp_dan())) {
-        if (imageDan) imageDan->set_sprite("Image/" + row->icon);
+        if (imageDan) imageDan->set_sprite("Image/" + std::string(row->icon));
         if (textDan) textDan->set_text(PvpMgr::DanName(*row, s));
         Show(objStarx3, row->id < PvpMgr::kTopDan);
         Show(objStarx1, row->id >= PvpMgr::kTopDan);

@@ -33,6 +33,7 @@
 // (panel_uipvpbaostar).
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/save/GoodsDat.h"
@@ -94,7 +95,7 @@ public:
     void UpdateSeasonTime();
 
     // "id,count;id,count" as goods; a pair that does not read is skipped (logged).
-    static std::vector<GoodsDat> ParseRewards(const std::string& text);
+    static std::vector<GoodsDat> ParseRewards(std::string_view text);
     // The season clock's text at `left` of the season (negative: over).
     static std::string SeasonTimeText(bool seasonStarted, eng::TimeSpan left);
 

@@ -75,7 +75,7 @@ void UIRevive_Pvp::OnEnable() {
     if (objKiller) objKiller->SetActive(true);
     if (playerItem) playerItem->Set(*killerDat);
     if (const RoleConfig* role = ConfigLoadMgr::roleConfigMgr.GetData(killerDat->roleID)) {
-        if (killerIcon) killerIcon->set_sprite("Image/" + role->headIcon);
+        if (killerIcon) killerIcon->set_sprite("Image/" + std::string(role->headIcon));
     } else {
         eng::Log::Error("UIRevive_Pvp: no RoleConfig row for hero ", killerDat->roleID);
     }

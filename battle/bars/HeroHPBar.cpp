@@ -57,11 +57,11 @@ void HeroHPBar::SetSkin(int p_skinId) {
         return;
     }
     if (bar_bg) {
-        bar_bg->set_sprite("Image/" + row->icon_bg);
+        bar_bg->set_sprite("Image/" + std::string(row->icon_bg));
         bar_bg->SetNativeSize();
     }
     if (bar_up) {
-        bar_up->set_sprite("Image/" + row->icon_fg);
+        bar_up->set_sprite("Image/" + std::string(row->icon_fg));
         bar_up->SetNativeSize();
     }
 }

@@ -128,7 +128,7 @@ void EMiniMapMgr::OnEnable() {
         if (auto* icon = mTag->GetComponent<eng::Image>()) {
             const GameDataMgr* data = GameDataMgr::Instance();
             const RoleConfig* role = data ? ConfigLoadMgr::roleConfigMgr.GetData(data->gameData.roleID()) : nullptr;
-            if (role) icon->set_sprite("Image/" + role->headIcon);
+            if (role) icon->set_sprite("Image/" + std::string(role->headIcon));
         }
     }
 }

@@ -55,7 +55,7 @@ void GoldJump::Awake() { RegisterInvoke("ToPlayer", &GoldJump::ToPlayer); }
 void GoldJump::set_homeEleID(int value) {
     _homeEleID = value;
     const GoodsConfig* row = ConfigLoadMgr::goodsConfigMgr.GetData(value);
-    if (eng::SpriteRenderer* pic = icon.get(); pic && row) pic->sprite = "Image/" + row->icon;
+    if (eng::SpriteRenderer* pic = icon.get(); pic && row) pic->sprite = "Image/" + std::string(row->icon);
 }
 
 void GoldJump::Start() {
@@ -70,12 +70,12 @@ void GoldJump::Start() {
         case ResourceType::Materail:
             if (const int* id = hero ? NextPlanned(hero->willMaterials, hero->getMaterialIndex) : nullptr)
                 if (const GoodsConfig* row = ConfigLoadMgr::goodsConfigMgr.GetData(*id); row && pic)
-                    pic->sprite = "Goods/" + row->icon;
+                    pic->sprite = "Goods/" + std::string(row->icon);
             break;
         case ResourceType::Equip:
             if (const int* id = hero ? NextPlanned(hero->willEquips, hero->getEquipIndex) : nullptr)
                 if (const EquipConfig* row = ConfigLoadMgr::equipConfigMgr.GetData(*id); row && pic)
-                    pic->sprite = "Equip/" + row->icon;
+                    pic->sprite = "Equip/" + std::string(row->icon);
             break;
         case ResourceType::Coin:
             pickup::Spin(coin.get());

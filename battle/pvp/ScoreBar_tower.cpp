@@ -75,7 +75,7 @@ void ScoreBar_tower::OnEnable() {
     if (nickName) nickName->set_text(dat->name);
     if (image_head)
         if (const RoleConfig* role = ConfigLoadMgr::roleConfigMgr.GetData(dat->roleID))
-            image_head->set_sprite("Image/" + role->headIcon);
+            image_head->set_sprite("Image/" + std::string(role->headIcon));
 }
 
 void ScoreBar_tower::SetScore(int n) {

@@ -338,7 +338,7 @@ Enemy* Level::SpawnEnemy(const std::string& id, const eng::Vector3& position, in
         BadData("Level: room '" + gameObject().name() + "' names enemy '" + id + "', which has no EnemyConfig row");
         return nullptr;
     }
-    const std::string path = "Enemy/" + row->name;
+    const std::string path = "Enemy/" + std::string(row->name);
     eng::GameObject* obj = eng::Resources::Instantiate(path, position, eng::Quaternion(1.f, 0.f, 0.f, 0.f), &transform());
     Enemy* enemy = obj ? obj->GetComponent<Enemy>() : nullptr;
     if (!enemy) {
@@ -514,7 +514,7 @@ eng::Routine Level::HomeMonster(int p_itemId, int p_lv, eng::Vector3 position) {
         eng::Log::Error("Level: home item ", p_itemId, " has no HomeEditorItemConfig row; its monster is skipped");
         co_return;
     }
-    const std::string enemyId = item->inGameID;
+    const std::string enemyId(item->inGameID);
     if (!ConfigLoadMgr::enemyConfigMgr.GetData(enemyId)) {
         eng::Log::Error("Level: home item ", p_itemId, " names enemy '", enemyId,
                         "', which has no EnemyConfig row; its monster is skipped");

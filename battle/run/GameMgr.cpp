@@ -66,7 +66,7 @@ void GameMgr::StartGame(int p_chapterId, ChapterType p_chapterType) {
 
     homeEnemy_canDrop.clear();
     for (const HomeEditorItemConfig& row : ConfigLoadMgr::homeEditorConfigMgr.list)
-        if (row.unlockType == 1) homeEnemy_canDrop.push_back(row.inGameID);
+        if (row.unlockType == 1) homeEnemy_canDrop.emplace_back(row.inGameID);
 
     getHomeEles.clear();
 

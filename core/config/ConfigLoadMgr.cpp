@@ -30,41 +30,46 @@ void ConfigLoadMgr::Reset() {
     _failedError.clear();
 }
 
-eng::Result<std::shared_ptr<pugi::xml_document>> ConfigLoadMgr::ReadDocument(const std::string& tableName) {
-    using Out = eng::Result<std::shared_ptr<pugi::xml_document>>;
-    auto text = eng::Resources::LoadText("Config/" + tableName);
+eng::Result<bool> ConfigLoadMgr::ReadDocument(const char* tableName, pugi::xml_document& doc,
+                                              std::unique_ptr<char[]>& text, size_t& size) {
+    const std::string path = std::string("Config/") + tableName;
+    auto read = eng::Resources::LoadTextBuffer(path, FieldName::kPadding);
     std::string error;
-    if (!text) {
-        error = "Config/" + tableName + " is missing or cannot be read";
+    if (!read) {
+        error = path + " is missing or cannot be read";
     } else {
-        // Parsed where it was read: the document holds the text.
-        auto doc = eng::ParseXmlInPlace(std::move(*text));
-        if (doc) return doc;
-        error = "Config/" + tableName + " is not well-formed XML: " + doc.error();
+        text = std::move(read->bytes);
+        size = read->size;
+        auto parsed = eng::ParseXmlInPlace(doc, text.get(), read->size);
+        if (parsed) return true;
+        error = path + " is not well-formed XML: " + parsed.error();
     }
     eng::Log::Error("------读取", tableName, "配置文件错误------>");
-    return Out::Fail(error);
+    return eng::Result<bool>::Fail(error);
 }
 
 bool ConfigLoadMgr::IsRow(const pugi::xml_node& node, const char* tableName) {
     return node.type() == pugi::node_element && std::strcmp(node.name(), tableName) == 0;
 }
 
-void ConfigLoadMgr::GatherAttributes(const pugi::xml_node& row, const std::vector<const char*>& names,
-                                     std::vector<const char*>& values) {
-    std::fill(values.begin(), values.end(), nullptr);
-    const size_t n = names.size();
-    if (n == 0) return;
+void ConfigLoadMgr::GatherAttributes(const pugi::xml_node& row, const FieldName* names, const char** values,
+                                     size_t n, const char* text, size_t size) {
+    std::fill_n(values, n, nullptr);
     // Files list the attributes in field order as a rule, so the search starts after the last match.
     size_t next = 0;
     for (pugi::xml_attribute a = row.first_attribute(); a; a = a.next_attribute()) {
         const char* name = a.name();
+        // Names of an in-place parse lie in the file's buffer, padded for the word-wise match;
+        // any other is compared the plain way.
+        const bool inText = reinterpret_cast<uintptr_t>(name) - reinterpret_cast<uintptr_t>(text) < size;
+        size_t i = next;
         for (size_t k = 0; k < n; ++k) {
-            const size_t i = next + k < n ? next + k : next + k - n;
-            if (std::strcmp(names[i], name) != 0) continue;
-            if (!values[i]) values[i] = a.value();
-            next = i + 1 < n ? i + 1 : 0;
-            break;
+            if (inText ? names[i].Matches(name) : std::strcmp(names[i].c_str(), name) == 0) {
+                if (!values[i]) values[i] = a.value();
+                next = i + 1 < n ? i + 1 : 0;
+                break;
+            }
+            i = i + 1 < n ? i + 1 : 0;
         }
     }
 }
@@ -99,7 +104,7 @@ bool ConfigLoadMgr::ReadField(const char* text, const char* attr, float& out, st
     return Present(text, attr, error) && Take(eng::ParseFloat(text), attr, out, error);
 }
 
-bool ConfigLoadMgr::ReadField(const char* text, const char* attr, std::string& out, std::string& error) {
+bool ConfigLoadMgr::ReadField(const char* text, const char* attr, std::string_view& out, std::string& error) {
     if (!Present(text, attr, error)) return false;
     out = text;
     return true;

@@ -8,14 +8,21 @@
 // three log lines; the other rows load. A missing or unreadable file, or a repeated id, stops
 // the whole load at that table: the tables after it stay empty and failedTable() names it,
 // so the app can say so and stop instead of running on without its data.
+//
+// The file is read once and parsed where it lies; text fields are views into it (each ends
+// with the NUL the in-place parse wrote after it), and the table keeps the file with its rows.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
 
 #include "core/config/Configs.h"
+#include "core/config/RowReader.h"
 #include "engine/codec/Result.h"
 
 class ConfigLoadMgr {
@@ -60,9 +67,15 @@ public:
     // Empties every table and forgets the last failure.
     static void Reset();
 
-    // Reads the rows of one table file, in document order, without the dropped ones.
+    // The rows of one table file, in document order, without the dropped ones, and the file
+    // text that their text fields view.
     template <class T>
-    static eng::Result<std::vector<T>> Load();
+    struct Loaded {
+        std::unique_ptr<char[]> text;
+        std::vector<T> rows;
+    };
+    template <class T>
+    static eng::Result<Loaded<T>> Load();
 
     // Calls fn(table) for each table in load order; stops when fn returns false.
     template <class Fn>
@@ -77,22 +90,25 @@ public:
     }
 
 private:
-    // The parsed file, or an error after logging the unreadable-file line.
-    static eng::Result<std::shared_ptr<pugi::xml_document>> ReadDocument(const std::string& tableName);
+    // Reads the file into `text` and parses it there into `doc`; an error after logging the
+    // unreadable-file line.
+    static eng::Result<bool> ReadDocument(const char* tableName, pugi::xml_document& doc,
+                                          std::unique_ptr<char[]>& text, size_t& size);
     static bool IsRow(const pugi::xml_node& node, const char* tableName);
-    // Attribute names of a row type, in Fields order.
+    // Reads the row field by field, in Fields order, stopping at the first that is missing or
+    // unreadable and saying which in `error`.
     template <class T>
-    static const std::vector<const char*>& FieldNames();
+    static bool ReadRowStrictly(const pugi::xml_node& node, T& row, const char* text, size_t size, std::string& error);
     // Points values[i] at the text of the row's first attribute named names[i] (nullptr when it
-    // has none), in one walk over the row's attributes.
-    static void GatherAttributes(const pugi::xml_node& row, const std::vector<const char*>& names,
-                                 std::vector<const char*>& values);
+    // has none), in one walk over the row's attributes. `text` and `size` are the parsed file.
+    static void GatherAttributes(const pugi::xml_node& row, const FieldName* names, const char** values, size_t n,
+                                 const char* text, size_t size);
     // Fills one field from its attribute's text (nullptr: missing); on failure sets `error`
     // and answers false.
     static bool ReadField(const char* text, const char* attr, int& out, std::string& error);
     static bool ReadField(const char* text, const char* attr, int64_t& out, std::string& error);
     static bool ReadField(const char* text, const char* attr, float& out, std::string& error);
-    static bool ReadField(const char* text, const char* attr, std::string& out, std::string& error);
+    static bool ReadField(const char* text, const char* attr, std::string_view& out, std::string& error);
     static void LogBadRow(const char* tableName, const std::string& error);
 
     static inline std::string _failedTable;
@@ -100,63 +116,63 @@ private:
 };
 
 template <class T>
-const std::vector<const char*>& ConfigLoadMgr::FieldNames() {
-    static const std::vector<const char*> names = [] {
-        std::vector<const char*> n;
-        T::Fields([&]<class V>(const char* attr, V T::*) {
-            n.push_back(attr);
-            return true;
-        });
-        return n;
-    }();
-    return names;
+bool ConfigLoadMgr::ReadRowStrictly(const pugi::xml_node& node, T& row, const char* text, size_t size,
+                                    std::string& error) {
+    constexpr size_t n = RowReader<T>::kFieldCount;
+    std::array<const char*, n> values;
+    GatherAttributes(node, RowReader<T>::kNames.data(), values.data(), n, text, size);
+    size_t field = 0;
+    return T::Fields([&]<class V>(const char* attr, V T::*member) {
+        return ReadField(values[field++], attr, row.*member, error);
+    });
 }
 
 template <class T>
-eng::Result<std::vector<T>> ConfigLoadMgr::Load() {
-    using Out = eng::Result<std::vector<T>>;
-    auto doc = ReadDocument(T::kTableName);
-    if (!doc) return Out::Fail(doc.error());
-    const std::vector<const char*>& names = FieldNames<T>();
-    std::vector<const char*> values(names.size());
-    const pugi::xml_node root = (*doc)->document_element();
-    std::vector<T> rows;
+eng::Result<ConfigLoadMgr::Loaded<T>> ConfigLoadMgr::Load() {
+    using Out = eng::Result<Loaded<T>>;
+    Loaded<T> out;
+    pugi::xml_document doc;
+    size_t size = 0;
+    auto read = ReadDocument(T::kTableName, doc, out.text, size);
+    if (!read) return Out::Fail(read.error());
+    const pugi::xml_node root = doc.document_element();
+    std::vector<T>& rows = out.rows;
+    // Room for every child: nearly all of them are rows.
     size_t count = 0;
-    for (pugi::xml_node node : root.children()) count += IsRow(node, T::kTableName) ? 1 : 0;
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) ++count;
     rows.reserve(count);
     int index = 0;
-    for (pugi::xml_node node : root.children()) {
+    for (pugi::xml_node node = root.first_child(); node; node = node.next_sibling()) {
         if (!IsRow(node, T::kTableName)) continue;
         ++index;
-        GatherAttributes(node, names, values);
         // Built where it will stay; a bad row is taken off again.
         T& row = rows.emplace_back();
+        if (RowReader<T>::Read(node, row, out.text.get(), size)) continue;
+        // Which field spoils the row, and why.
+        row = T{};
         std::string error;
-        size_t field = 0;
-        const bool ok = T::Fields([&]<class V>(const char* attr, V T::*member) {
-            if (ReadField(values[field++], attr, row.*member, error)) return true;
-            error = "row " + std::to_string(index) + ": " + error;
-            return false;
-        });
-        if (!ok) {
-            rows.pop_back();
-            LogBadRow(T::kTableName, error);
-        }
+        if (ReadRowStrictly(node, row, out.text.get(), size, error)) continue;
+        rows.pop_back();
+        LogBadRow(T::kTableName, "row " + std::to_string(index) + ": " + error);
     }
-    return rows;
+    return out;
 }
 
 template <class Row>
 eng::Result<bool> ConfigTable<Row>::LoadData() {
-    auto rows = ConfigLoadMgr::Load<Row>();
+    // The old rows go with the old text, before the new text is read: the table is empty if
+    // the load fails anyway, and the allocator can hand the same memory out again.
     Clear();
-    if (!rows) return eng::Result<bool>::Fail(rows.error());
-    list = std::move(rows).value();
-    // Ids mostly stand in ascending order, so each goes in at the end without a search.
-    for (const Row& row : list) {
-        if (dict.emplace_hint(dict.end(), row.id, &row)->second != &row) {
+    auto loaded = ConfigLoadMgr::Load<Row>();
+    if (!loaded) return eng::Result<bool>::Fail(loaded.error());
+    _text = std::move(loaded->text);
+    list = std::move(loaded->rows);
+    dict.reserve(list.size());
+    for (uint32_t pos = 0; pos < list.size(); ++pos) {
+        const Row& row = list[pos];
+        if (!dict.Add(row.id, pos)) {
             std::string id;
-            if constexpr (std::is_same_v<Key, std::string>) id = "\"" + row.id + "\"";
+            if constexpr (std::is_same_v<Key, std::string_view>) id = "\"" + std::string(row.id) + "\"";
             else id = std::to_string(row.id);
             Clear();
             return eng::Result<bool>::Fail(std::string("the id ") + id + " appears twice");

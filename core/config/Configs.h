@@ -3,9 +3,10 @@
 //
 // A row is a plain record whose fields are read from the XML attributes of the same names,
 // in the order that Fields lists them (the loader stops at the first field that fails).
-// Every row has an `id`: text for MapConfig and EnemyConfig, an int everywhere else.
+// Every row has an `id`: text for MapConfig and EnemyConfig, an int everywhere else. Text
+// fields view the table's file text and last as long as the row (see ConfigTable.h).
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 #include "core/config/ConfigTable.h"
 
@@ -14,12 +15,12 @@
 // One room's waves; keyed by the room root's name.
 struct MapConfig {
     static constexpr const char* kTableName = "MapConfig";
-    std::string id;
-    std::string enemys;
+    std::string_view id;
+    std::string_view enemys;
     int exp = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = MapConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(enemys) && CONFIG_FIELD(exp);
     }
@@ -29,8 +30,8 @@ using MapConfigManager = ConfigTable<MapConfig>;
 // Enemy kinds; `name` is the "Enemy/" template.
 struct EnemyConfig {
     static constexpr const char* kTableName = "EnemyConfig";
-    std::string id;
-    std::string name;
+    std::string_view id;
+    std::string_view name;
     int coin = 0;
     int hp = 0;
     int attack = 0;
@@ -38,7 +39,7 @@ struct EnemyConfig {
     int attackUpgrade = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EnemyConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name) && CONFIG_FIELD(coin) && CONFIG_FIELD(hp) &&
                CONFIG_FIELD(attack) && CONFIG_FIELD(hpUpgrade) && CONFIG_FIELD(attackUpgrade);
@@ -51,14 +52,14 @@ struct RoleConfig {
     static constexpr const char* kTableName = "RoleConfig";
     int id = 0;
     int name_wordId = 0;
-    std::string name;
-    std::string headIcon;
+    std::string_view name;
+    std::string_view headIcon;
     int intro_wordId = 0;
-    std::string intro;
+    std::string_view intro;
     int currency = 0;
     float price = 0.f;
-    std::string icon;
-    std::string model;
+    std::string_view icon;
+    std::string_view model;
     int attack = 0;
     int hp = 0;
     int attackUpgrade = 0;
@@ -66,7 +67,7 @@ struct RoleConfig {
     int skillID = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = RoleConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(name) && CONFIG_FIELD(headIcon) &&
                CONFIG_FIELD(intro_wordId) && CONFIG_FIELD(intro) && CONFIG_FIELD(currency) &&
@@ -89,13 +90,13 @@ struct ChapterConfig {
     int maxMaterialCount_hell = 0;
     int minCoinValue_hell = 0;
     int maxCoinValue_hell = 0;
-    std::string lv;
+    std::string_view lv;
     int length = 0;
-    std::string minimaps;
-    std::string lastMinimaps;
+    std::string_view minimaps;
+    std::string_view lastMinimaps;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = ChapterConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(exp) && CONFIG_FIELD(maxEquipCount) &&
                CONFIG_FIELD(maxMaterialCount) && CONFIG_FIELD(minCoinValue) && CONFIG_FIELD(maxCoinValue) &&
@@ -118,12 +119,12 @@ struct ExpConfig {
     int editItemLimit = 0;
     int homeRoomCount = 0;
     int homeCellCount = 0;
-    std::string homeIcon;
-    std::string homeFightBg;
+    std::string_view homeIcon;
+    std::string_view homeFightBg;
     int homeRestoreCoin = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = ExpConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(exp) && CONFIG_FIELD(diamond) && CONFIG_FIELD(energy) &&
                CONFIG_FIELD(homeExp) && CONFIG_FIELD(editItemLimit_total) && CONFIG_FIELD(editItemLimit) &&
@@ -140,7 +141,7 @@ struct InGameExpConfig {
     int exp = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = InGameExpConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(exp);
     }
@@ -152,17 +153,17 @@ struct SkillConfig {
     static constexpr const char* kTableName = "SkillConfig";
     int id = 0;
     int name_wordId = 0;
-    std::string name;
-    std::string icon;
-    std::string site;
+    std::string_view name;
+    std::string_view icon;
+    std::string_view site;
     int pvpUnlock = 0;
     int unlock = 0;
     int getLimit = 0;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = SkillConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(name) && CONFIG_FIELD(icon) &&
                CONFIG_FIELD(site) && CONFIG_FIELD(pvpUnlock) && CONFIG_FIELD(unlock) &&
@@ -176,20 +177,20 @@ struct EquipConfig {
     static constexpr const char* kTableName = "EquipConfig";
     int id = 0;
     int name_wordId = 0;
-    std::string name;
+    std::string_view name;
     int tip_wordId = 0;
-    std::string tip;
-    std::string icon;
+    std::string_view tip;
+    std::string_view icon;
     int kind = 0;
     int petPlus = 0;
     int colour = 0;
     int nextId = 0;
     int maxLv = 0;
     int lotteryRatio = 0;
-    std::string skill;
+    std::string_view skill;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EquipConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(name) &&
                CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(icon) && CONFIG_FIELD(kind) &&
@@ -204,13 +205,13 @@ struct IAPGoldCoinConfig {
     static constexpr const char* kTableName = "IAPGoldCoinConfig";
     int id = 0;
     int tip_wordId = 0;
-    std::string tip;
-    std::string icon;
+    std::string_view tip;
+    std::string_view icon;
     int count = 0;
     int price = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = IAPGoldCoinConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(icon) &&
                CONFIG_FIELD(count) && CONFIG_FIELD(price);
@@ -223,13 +224,13 @@ struct IAPEnergyConfig {
     static constexpr const char* kTableName = "IAPEnergyConfig";
     int id = 0;
     int tip_wordId = 0;
-    std::string tip;
-    std::string icon;
+    std::string_view tip;
+    std::string_view icon;
     int count = 0;
     int price = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = IAPEnergyConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(icon) &&
                CONFIG_FIELD(count) && CONFIG_FIELD(price);
@@ -242,12 +243,12 @@ struct TaskConfig {
     static constexpr const char* kTableName = "TaskConfig";
     int id = 0;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
     int type = 0;
     int count = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = TaskConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(type) &&
                CONFIG_FIELD(count);
@@ -260,15 +261,15 @@ struct GoodsConfig {
     static constexpr const char* kTableName = "GoodsConfig";
     int id = 0;
     int kind = 0;
-    std::string icon;
+    std::string_view icon;
     int name_wordId = 0;
-    std::string name;
+    std::string_view name;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
     int shiftID = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = GoodsConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(kind) && CONFIG_FIELD(icon) && CONFIG_FIELD(name_wordId) &&
                CONFIG_FIELD(name) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip) && CONFIG_FIELD(shiftID);
@@ -284,7 +285,7 @@ struct LoginRewardConfig {
     int count = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = LoginRewardConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(goodsId) && CONFIG_FIELD(count);
     }
@@ -335,7 +336,7 @@ struct EquipUpgradeConfig {
     int hpplus_pet_6 = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EquipUpgradeConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(materialCount) && CONFIG_FIELD(coinCount) &&
                CONFIG_FIELD(atk_weapon_1) && CONFIG_FIELD(atk_weapon_2) && CONFIG_FIELD(atk_weapon_3) &&
@@ -362,10 +363,10 @@ struct LotteryConfig {
     int count = 0;
     int lotteryRatio = 0;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = LotteryConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(goodId) && CONFIG_FIELD(count) && CONFIG_FIELD(lotteryRatio) &&
                CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip);
@@ -378,10 +379,10 @@ struct EquipSkillConfig {
     static constexpr const char* kTableName = "EquipSkillConfig";
     int id = 0;
     int tip_wordId = 0;
-    std::string tip;
+    std::string_view tip;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EquipSkillConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(tip_wordId) && CONFIG_FIELD(tip);
     }
@@ -392,11 +393,11 @@ using EquipSkillConfigManager = ConfigTable<EquipSkillConfig>;
 struct LevelRewardConfig {
     static constexpr const char* kTableName = "LevelRewardConfig";
     int id = 0;
-    std::string goodsId;
-    std::string goodsId_hell;
+    std::string_view goodsId;
+    std::string_view goodsId_hell;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = LevelRewardConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(goodsId) && CONFIG_FIELD(goodsId_hell);
     }
@@ -407,20 +408,20 @@ using LevelRewardConfigManager = ConfigTable<LevelRewardConfig>;
 struct StringConfig {
     static constexpr const char* kTableName = "StringConfig";
     int id = 0;
-    std::string chinese_text;
-    std::string english_text;
-    std::string jp_text;
-    std::string kr_text;
-    std::string sp_text;
-    std::string po_text;
-    std::string fr_text;
-    std::string th_text;
-    std::string ru_text;
-    std::string de_text;
-    std::string cn_text;
+    std::string_view chinese_text;
+    std::string_view english_text;
+    std::string_view jp_text;
+    std::string_view kr_text;
+    std::string_view sp_text;
+    std::string_view po_text;
+    std::string_view fr_text;
+    std::string_view th_text;
+    std::string_view ru_text;
+    std::string_view de_text;
+    std::string_view cn_text;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = StringConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(chinese_text) && CONFIG_FIELD(english_text) &&
                CONFIG_FIELD(jp_text) && CONFIG_FIELD(kr_text) && CONFIG_FIELD(sp_text) &&
@@ -436,13 +437,13 @@ struct PvPConfig {
     int id = 0;
     int theme_wordId = 0;
     int intro_wordId = 0;
-    std::string theme_image;
-    std::string start_time;
+    std::string_view theme_image;
+    std::string_view start_time;
     int duration = 0;
-    std::string rewards;
+    std::string_view rewards;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = PvPConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(theme_wordId) && CONFIG_FIELD(intro_wordId) &&
                CONFIG_FIELD(theme_image) && CONFIG_FIELD(start_time) && CONFIG_FIELD(duration) &&
@@ -456,13 +457,13 @@ struct DanConfig {
     static constexpr const char* kTableName = "DanConfig";
     int id = 0;
     int name_wordId = 0;
-    std::string icon;
-    std::string virtualAttack;
-    std::string virtualHp;
-    std::string rewards;
+    std::string_view icon;
+    std::string_view virtualAttack;
+    std::string_view virtualHp;
+    std::string_view rewards;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = DanConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(icon) &&
                CONFIG_FIELD(virtualAttack) && CONFIG_FIELD(virtualHp) && CONFIG_FIELD(rewards);
@@ -478,13 +479,13 @@ struct RoleSkinConfig {
     int name_wordId = 0;
     int currency = 0;
     int price = 0;
-    std::string icon;
-    std::string texture;
-    std::string model;
-    std::string xxx;
+    std::string_view icon;
+    std::string_view texture;
+    std::string_view model;
+    std::string_view xxx;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = RoleSkinConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(roleID) && CONFIG_FIELD(name_wordId) &&
                CONFIG_FIELD(currency) && CONFIG_FIELD(price) && CONFIG_FIELD(icon) && CONFIG_FIELD(texture) &&
@@ -500,11 +501,11 @@ struct BloodBarConfig {
     int name_wordId = 0;
     int currency = 0;
     int price = 0;
-    std::string icon_bg;
-    std::string icon_fg;
+    std::string_view icon_bg;
+    std::string_view icon_fg;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = BloodBarConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(currency) &&
                CONFIG_FIELD(price) && CONFIG_FIELD(icon_bg) && CONFIG_FIELD(icon_fg);
@@ -519,10 +520,10 @@ struct FootprintConfig {
     int name_wordId = 0;
     int currency = 0;
     int price = 0;
-    std::string icon;
+    std::string_view icon;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = FootprintConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name_wordId) && CONFIG_FIELD(currency) &&
                CONFIG_FIELD(price) && CONFIG_FIELD(icon);
@@ -534,10 +535,10 @@ using FootprintConfigManager = ConfigTable<FootprintConfig>;
 struct Nickname {
     static constexpr const char* kTableName = "Nickname";
     int id = 0;
-    std::string name;
+    std::string_view name;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = Nickname;
         return CONFIG_FIELD(id) && CONFIG_FIELD(name);
     }
@@ -548,9 +549,9 @@ using NicknameManager = ConfigTable<Nickname>;
 struct HomeEditorItemConfig {
     static constexpr const char* kTableName = "HomeEditorItemConfig";
     int id = 0;
-    std::string icon;
-    std::string model;
-    std::string inGameID;
+    std::string_view icon;
+    std::string_view model;
+    std::string_view inGameID;
     int unlockLv = 0;
     int unlockType = 0;
     int price = 0;
@@ -560,7 +561,7 @@ struct HomeEditorItemConfig {
     int chong = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = HomeEditorItemConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(icon) && CONFIG_FIELD(model) && CONFIG_FIELD(inGameID) &&
                CONFIG_FIELD(unlockLv) && CONFIG_FIELD(unlockType) && CONFIG_FIELD(price) &&
@@ -580,7 +581,7 @@ struct GiftRollConfig {
     int count_vip = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = GiftRollConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(goodsId_svip) && CONFIG_FIELD(count_svip) &&
                CONFIG_FIELD(goodsId_vip) && CONFIG_FIELD(count_vip);
@@ -596,7 +597,7 @@ struct EquipGirlConfig {
     int price = 0;
 
     template <class F>
-    static bool Fields(F&& f) {
+    [[gnu::always_inline]] static constexpr bool Fields(F&& f) {
         using Self = EquipGirlConfig;
         return CONFIG_FIELD(id) && CONFIG_FIELD(lotteryRatio) && CONFIG_FIELD(price);
     }

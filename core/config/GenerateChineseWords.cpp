@@ -6,5 +6,5 @@
 std::string GenerateChineseWords::GenerateChineseWord(int /*count*/) {
     const auto& rows = ConfigLoadMgr::nicknameConfigMgr.list;
     if (rows.empty()) return {};
-    return eng::Random::Pick(rows).name;
+    return std::string(eng::Random::Pick(rows).name);
 }

@@ -9,7 +9,7 @@ std::function<int()>& HellChapterSource() {
 }
 }  // namespace
 
-const std::string& WordTranslation::Column(const StringConfig& row, eng::SystemLanguage language) {
+std::string_view WordTranslation::Column(const StringConfig& row, eng::SystemLanguage language) {
     using L = eng::SystemLanguage;
     switch (language) {
         case L::Chinese:
@@ -30,7 +30,7 @@ const std::string& WordTranslation::Column(const StringConfig& row, eng::SystemL
 std::string WordTranslation::GetWord(int wordId) {
     const StringConfig* row = ConfigLoadMgr::stringConfigMgr.GetData(wordId);
     if (!row) return {};
-    return Column(*row, eng::Device::systemLanguage());
+    return std::string(Column(*row, eng::Device::systemLanguage()));
 }
 
 std::string WordTranslation::ChapterName(int chapterId) {

@@ -3,6 +3,7 @@
 // a text object and shows it again whenever the language event is raised.
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/events/FreeEventListener.h"
 #include "engine/platform/Device.h"
@@ -24,7 +25,7 @@ public:
     // without a column of their own; "" for an id with no row.
     static std::string GetWord(int wordId);
     // The column of `row` that GetWord reads for `language`.
-    static const std::string& Column(const StringConfig& row, eng::SystemLanguage language);
+    static std::string_view Column(const StringConfig& row, eng::SystemLanguage language);
     // Chapters 1 to 6: word 287 + id in normal mode, 540 + id in hell mode; "X" otherwise.
     static std::string ChapterName(int chapterId);
     // Quality names of equipment colours 1 to 6 (words 244 to 249); "" otherwise.

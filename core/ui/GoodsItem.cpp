@@ -37,13 +37,13 @@ void GoodsItem::Set(const GoodsDat& dat) {
     if (goodsBg) goodsBg->set_enabled(true);
     if (const GoodsConfig* row = ConfigLoadMgr::goodsConfigMgr.GetData(dat.goodId)) {
         if (icon) {
-            icon->set_sprite((row->kind == 1 ? "Image/" : "Goods/") + row->icon);
+            icon->set_sprite((row->kind == 1 ? "Image/" : "Goods/") + std::string(row->icon));
             icon->SetNativeSize();
         }
     } else if (std::to_string(dat.goodId).front() == '2') {
         // Equipment: its icon at the size the layout gives it.
         if (const EquipConfig* equip = ConfigLoadMgr::equipConfigMgr.GetData(dat.goodId); equip && icon)
-            icon->set_sprite("Equip/" + equip->icon);
+            icon->set_sprite("Equip/" + std::string(equip->icon));
     }
     if (count) ShowCount(*count, "x" + std::to_string(dat.count));
 }

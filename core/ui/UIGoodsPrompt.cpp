@@ -86,7 +86,7 @@ void UIGoodsPrompt::UnLockNewSkill() {
     if (!goodsParent) return;
     for (const SkillConfig* row : skills)
         if (eng::GameObject* go = eng::Resources::Instantiate(goodsPrefab, &goodsParent->transform()))
-            if (GoodsItem* item = go->GetComponent<GoodsItem>()) item->SetSkill("Skill/" + row->icon);
+            if (GoodsItem* item = go->GetComponent<GoodsItem>()) item->SetSkill("Skill/" + std::string(row->icon));
 }
 
 void UIGoodsPrompt::Close() {

@@ -126,14 +126,14 @@ Enemy* Summon(Enemy& boss, std::string_view rowId, const eng::Vector3& at) {
     Level* room = boss._level();
     GameMgr* run = GameMgr::Instance();
     const bool home = run && run->chapterType == ChapterType::Home;
-    eng::GameObject* go = eng::Resources::Instantiate("Enemy/" + row->name, at, eng::Quat::identity,
+    eng::GameObject* go = eng::Resources::Instantiate("Enemy/" + std::string(row->name), at, eng::Quat::identity,
                                                       room ? &room->transform() : nullptr);
     Enemy* child = go ? go->GetComponent<Enemy>() : nullptr;
     if (!child) {
         eng::Log::Error("summon of '", boss.name(), "': template 'Enemy/", row->name, "' carries no enemy");
         return nullptr;
     }
-    child->ConfigInit(room, row->id, home ? boss.enemyLv : -1);
+    child->ConfigInit(room, std::string(row->id), home ? boss.enemyLv : -1);
     return child;
 }
 

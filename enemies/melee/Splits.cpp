@@ -36,14 +36,14 @@ Enemy* Child(Enemy& parent, std::string_view rowId, bool parentRoomInHome) {
     const bool home = kind == ChapterType::Home;
     Level* room = kind == ChapterType::PVP || (home && parentRoomInHome) ? parent._level() : CurrentRoom(parent);
     const eng::Vector3 at = parent.GetCirclePos(3.f);
-    eng::GameObject* go = eng::Resources::Instantiate("Enemy/" + row->name, at, eng::Quat::identity,
+    eng::GameObject* go = eng::Resources::Instantiate("Enemy/" + std::string(row->name), at, eng::Quat::identity,
                                                       room ? &room->transform() : nullptr);
     Enemy* child = go ? go->GetComponent<Enemy>() : nullptr;
     if (!child) {
         eng::Log::Error("split of '", parent.name(), "': template 'Enemy/", row->name, "' carries no enemy");
         return nullptr;
     }
-    child->ConfigInit(room, row->id, home ? parent.enemyLv : -1);
+    child->ConfigInit(room, std::string(row->id), home ? parent.enemyLv : -1);
     return child;
 }
 

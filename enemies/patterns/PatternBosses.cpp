@@ -40,7 +40,7 @@ void Summon(Enemy& boss, const char* id, const eng::Vector3& at) {
     Level* room = boss._level();
     if (!room)
         if (const EMiniMapItem* item = Enemy::CurrentRoomItem()) room = item->levelDat.get();
-    eng::GameObject* obj = eng::Resources::Instantiate("Enemy/" + row->name, at, eng::Quat::identity,
+    eng::GameObject* obj = eng::Resources::Instantiate("Enemy/" + std::string(row->name), at, eng::Quat::identity,
                                                        room ? &room->transform() : nullptr);
     if (!obj) return;
     const GameMgr* game = GameMgr::Instance();

@@ -11,23 +11,29 @@ struct StringWriter : pugi::xml_writer {
 }  // namespace
 
 namespace {
-// The checks both parsers share after pugixml has read the text.
-Result<std::shared_ptr<pugi::xml_document>> Checked(std::shared_ptr<pugi::xml_document> doc,
-                                                    const pugi::xml_parse_result& r) {
-    using R = Result<std::shared_ptr<pugi::xml_document>>;
-    if (!r) return R::Fail(std::string("XML: ") + r.description() + " at offset " + std::to_string(r.offset));
+// The checks every parser shares after pugixml has read the text; "" when the text passes.
+std::string Check(const pugi::xml_document& doc, const pugi::xml_parse_result& r) {
+    if (!r) return std::string("XML: ") + r.description() + " at offset " + std::to_string(r.offset);
     bool haveRoot = false;
-    for (pugi::xml_node child : doc->children()) {
+    for (pugi::xml_node child : doc.children()) {
         const pugi::xml_node_type type = child.type();
         if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-            return R::Fail("XML: text outside the root element at offset " + std::to_string(child.offset_debug()));
+            return "XML: text outside the root element at offset " + std::to_string(child.offset_debug());
         }
         if (type == pugi::node_element) {
-            if (haveRoot) return R::Fail("XML: more than one root element, second at offset " + std::to_string(child.offset_debug()));
+            if (haveRoot) return "XML: more than one root element, second at offset " + std::to_string(child.offset_debug());
             haveRoot = true;
         }
     }
-    if (!haveRoot) return R::Fail("XML: No document element found");
+    if (!haveRoot) return "XML: No document element found";
+    return {};
+}
+
+Result<std::shared_ptr<pugi::xml_document>> Checked(std::shared_ptr<pugi::xml_document> doc,
+                                                    const pugi::xml_parse_result& r) {
+    using R = Result<std::shared_ptr<pugi::xml_document>>;
+    std::string error = Check(*doc, r);
+    if (!error.empty()) return R::Fail(std::move(error));
     return doc;
 }
 
@@ -53,6 +59,14 @@ Result<std::shared_ptr<pugi::xml_document>> ParseXmlInPlace(std::string text) {
     const pugi::xml_parse_result r =
         doc->load_buffer_inplace(owned->text.data(), owned->text.size(), kParseOptions, pugi::encoding_utf8);
     return Checked(std::move(doc), r);
+}
+
+Result<bool> ParseXmlInPlace(pugi::xml_document& doc, char* text, size_t size) {
+    // UTF-8 in and out: pugixml converts nothing, so it never moves the text to a buffer of its own.
+    const pugi::xml_parse_result r = doc.load_buffer_inplace(text, size, kParseOptions, pugi::encoding_utf8);
+    std::string error = Check(doc, r);
+    if (!error.empty()) return Result<bool>::Fail(std::move(error));
+    return true;
 }
 
 std::string XmlToString(const pugi::xml_document& doc, bool withDeclaration) {

@@ -17,6 +17,10 @@ Result<std::shared_ptr<pugi::xml_document>> ParseXml(std::string_view text);
 // The same, parsing `text` where it lies: the document keeps the text and points into it, so
 // no copy of it is made.
 Result<std::shared_ptr<pugi::xml_document>> ParseXmlInPlace(std::string text);
+// The same into `doc`, over `size` bytes at `text` that the caller keeps: every name and value
+// of the document then points into `text` and ends with a NUL written there (an empty one may
+// point at a static ""), so those strings last as long as `text` does, the document or not.
+Result<bool> ParseXmlInPlace(pugi::xml_document& doc, char* text, size_t size);
 
 // UTF-8 text indented by two spaces. withDeclaration writes the document's own declaration, or
 // <?xml version="1.0" encoding="utf-8"?> when it has none; without it no declaration is written.

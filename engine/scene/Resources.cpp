@@ -1,6 +1,12 @@
 #include "engine/scene/Resources.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -78,22 +84,63 @@ GameObject* Resources::Instantiate(const GameObject& original, Transform* parent
     return Engine::Current().Clone(original, parent);
 }
 
-std::optional<std::string> Resources::LoadText(std::string_view path) {
-    auto p = Locate(path);
-    if (!p) return std::nullopt;
-    // Read in one piece into a string of the file's size.
-    std::FILE* f = std::fopen(p->c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string text;
-    bool ok = std::fseek(f, 0, SEEK_END) == 0;
-    const long size = ok ? std::ftell(f) : -1;
-    ok = size >= 0 && std::fseek(f, 0, SEEK_SET) == 0;
-    if (ok) {
-        text.resize(static_cast<size_t>(size));
-        ok = std::fread(text.data(), 1, text.size(), f) == text.size();
+namespace {
+// Reads a resource in one piece into the storage that alloc(size) hands out; false when the
+// resource is missing or cannot be read whole. The file Locate would find is opened straight
+// away and checked on its descriptor: one system call per file fewer than locating it first,
+// and no stream buffer in between.
+template <class Alloc>
+bool ReadWhole(std::string_view path, Alloc&& alloc) {
+    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return false;
+    const std::string base = (Paths::ResourcesDir() / std::filesystem::path(std::string(path))).string();
+    for (const char* ext : {".xml", ".txt", ".json", ""}) {
+        const std::string p = base + ext;
+        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT || errno == ENOTDIR) continue;
+            return false;  // there but unreadable
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        const size_t n = static_cast<size_t>(st.st_size);
+        char* out = alloc(n);
+        size_t got = 0;
+        while (got < n) {
+            const ssize_t r = ::read(fd, out + got, n - got);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) break;
+            got += static_cast<size_t>(r);
+        }
+        ::close(fd);
+        return got == n;
     }
-    std::fclose(f);
-    if (!ok) return std::nullopt;
+    return false;
+}
+}  // namespace
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    std::string text;
+    if (!ReadWhole(path, [&](size_t n) {
+            text.resize(n);
+            return text.data();
+        }))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<Resources::TextBuffer> Resources::LoadTextBuffer(std::string_view path, size_t nulBytes) {
+    TextBuffer text;
+    if (nulBytes == 0) nulBytes = 1;
+    if (!ReadWhole(path, [&](size_t n) {
+            text.bytes = std::make_unique_for_overwrite<char[]>(n + nulBytes);
+            std::memset(text.bytes.get() + n, 0, nulBytes);
+            text.size = n;
+            return text.bytes.get();
+        }))
+        return std::nullopt;
     return text;
 }
 

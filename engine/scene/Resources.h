@@ -1,7 +1,9 @@
 #pragma once
 // Object templates by resource path ("Enemy/Spider01", "Effect/Hit") and text resources
 // from the resources folder ("Config/SkillConfig" reads Config/SkillConfig.xml).
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +39,14 @@ public:
     // Text of a resource by path without extension (.xml, .txt, .json and no extension are
     // tried in that order), or nothing if it does not exist or cannot be read.
     static std::optional<std::string> LoadText(std::string_view path);
+    // The same text in a buffer of its own that is not cleared before the read, so that a
+    // parser may write into it where it lies: `size` bytes followed by `nulBytes` NUL bytes
+    // (at least one).
+    struct TextBuffer {
+        std::unique_ptr<char[]> bytes;
+        size_t size = 0;
+    };
+    static std::optional<TextBuffer> LoadTextBuffer(std::string_view path, size_t nulBytes = 1);
     static bool Exists(std::string_view path);
 };
 

@@ -35,11 +35,11 @@ void LoginItem::Set(int p_day) {
                 if (_config->goodsId == 1002 && _config->count > kLargeDiamondCount) {
                     icon->set_sprite("Store/diamond_04");
                 } else if (const GoodsConfig* goods = ConfigLoadMgr::goodsConfigMgr.GetData(_config->goodsId)) {
-                    icon->set_sprite("Goods/" + goods->icon);
+                    icon->set_sprite("Goods/" + std::string(goods->icon));
                 }
             } else if (id[0] == '2') {
                 if (const EquipConfig* equip = ConfigLoadMgr::equipConfigMgr.GetData(_config->goodsId))
-                    icon->set_sprite("Equip/" + equip->icon);
+                    icon->set_sprite("Equip/" + std::string(equip->icon));
             }
             icon->SetNativeSize();
         }

@@ -48,7 +48,7 @@ void EquipItem::SetEquip(const EquipDat& p_dat) {
         case 6: paint(sp_bg_gold, sp_fg_gold); break;
         default: break;
     }
-    if (icon) icon->set_sprite("Equip/" + row->icon);
+    if (icon) icon->set_sprite("Equip/" + std::string(row->icon));
 }
 
 void EquipItem::BtCallback() {

@@ -142,7 +142,7 @@ void UIEquipProperty::Show(const EquipDat& p_dat) {
     }
     if (nextUpgradeConfig) {
         const GoodsConfig* goods = ConfigLoadMgr::goodsConfigMgr.GetData(materialId);
-        if (image_materialIcon) image_materialIcon->set_sprite(goods ? "Goods/" + goods->icon : "");
+        if (image_materialIcon) image_materialIcon->set_sprite(goods ? "Goods/" + std::string(goods->icon) : "");
         equip::SetShown(objUpgrade, true);
         MoveX(btDemount, kButtonX);
         MoveX(btUse, kButtonX);

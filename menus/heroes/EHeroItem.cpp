@@ -16,7 +16,7 @@ void EHeroItem::Set(eng::ToggleGroup* group, const RoleConfig& p_config, UIHero&
     config = &p_config;
     uiHero = &panel;
     if (objDiamond) objDiamond->SetActive(p_config.currency == 1);
-    if (icon) icon->set_sprite("Goods/" + p_config.icon);
+    if (icon) icon->set_sprite("Goods/" + std::string(p_config.icon));
     if (textPrice) textPrice->set_text(eng::FormatFloat(p_config.price));
     GameDataMgr* mgr = GameDataMgr::Instance();
     if (mgr && mgr->gameData.roleID() == p_config.id) {

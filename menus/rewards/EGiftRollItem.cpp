@@ -39,12 +39,12 @@ int EGiftRollItem::ElapsedDays() {
 
 std::string EGiftRollItem::IconOf(int goodsId, int count) {
     if (const GoodsConfig* goods = ConfigLoadMgr::goodsConfigMgr.GetData(goodsId)) {
-        if (goods->kind == 1) return "Image/" + goods->icon;
+        if (goods->kind == 1) return "Image/" + std::string(goods->icon);
         if (std::string store = StoreSprite(goodsId, count); !store.empty()) return "Store/" + store;
-        return "Goods/" + goods->icon;
+        return "Goods/" + std::string(goods->icon);
     }
     if (std::to_string(goodsId)[0] == '2')
-        if (const EquipConfig* equip = ConfigLoadMgr::equipConfigMgr.GetData(goodsId)) return "Equip/" + equip->icon;
+        if (const EquipConfig* equip = ConfigLoadMgr::equipConfigMgr.GetData(goodsId)) return "Equip/" + std::string(equip->icon);
     return {};
 }
 

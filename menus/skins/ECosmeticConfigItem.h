@@ -5,7 +5,7 @@
 //   static bool Worn(int id)                          the id is the selected one
 //   static void UnlockId(int id)                      owns the id
 //   static void SelectOn(UIHeroSkin&, const Config&)  the panel selects the row
-//   static std::pair<const std::string*, const std::string*> Icons(const Config&)
+//   static std::pair<const std::string_view*, const std::string_view*> Icons(const Config&)
 //   kTemplate, kName                                  the template path and the row object's name
 // Set: the common steps; the icons; a selected row is switched on and selected; RefreshState.
 // A tap selects the row unless it is the selected one.
@@ -28,7 +28,7 @@ public:
         const auto [first, second] = Kind::Icons(p_config);
         for (auto [image, sprite] : {std::pair{&icon_1, first}, std::pair{&icon_2, second}})
             if (*image) {
-                (*image)->set_sprite("Image/" + *sprite);
+                (*image)->set_sprite("Image/" + std::string(*sprite));
                 (*image)->SetNativeSize();
             }
         if (Selected()) {

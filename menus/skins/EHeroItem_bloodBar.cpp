@@ -20,6 +20,6 @@ void EHeroItem_bloodBar::UnlockId(int id) {
 
 void EHeroItem_bloodBar::SelectOn(UIHeroSkin& panel, const BloodBarConfig& row) { panel.SelectBloodBar(row); }
 
-std::pair<const std::string*, const std::string*> EHeroItem_bloodBar::Icons(const BloodBarConfig& row) {
+std::pair<const std::string_view*, const std::string_view*> EHeroItem_bloodBar::Icons(const BloodBarConfig& row) {
     return {&row.icon_bg, &row.icon_fg};
 }

@@ -20,6 +20,6 @@ void EHeroItem_footprint::UnlockId(int id) {
 
 void EHeroItem_footprint::SelectOn(UIHeroSkin& panel, const FootprintConfig& row) { panel.SelectFootprint(row); }
 
-std::pair<const std::string*, const std::string*> EHeroItem_footprint::Icons(const FootprintConfig& row) {
+std::pair<const std::string_view*, const std::string_view*> EHeroItem_footprint::Icons(const FootprintConfig& row) {
     return {&row.icon, &row.icon};
 }

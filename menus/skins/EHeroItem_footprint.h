@@ -19,5 +19,5 @@ public:
     static bool Worn(int id);
     static void UnlockId(int id);
     static void SelectOn(UIHeroSkin& panel, const FootprintConfig& row);
-    static std::pair<const std::string*, const std::string*> Icons(const FootprintConfig& row);
+    static std::pair<const std::string_view*, const std::string_view*> Icons(const FootprintConfig& row);
 };

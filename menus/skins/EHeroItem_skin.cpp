@@ -11,7 +11,7 @@ void EHeroItem_skin::Set(eng::ToggleGroup* group, const RoleSkinConfig& p_config
     config = &p_config;
     SetCommon(group, panel, p_config.currency, p_config.price, p_config.name_wordId);
     if (icon) {
-        icon->set_sprite("Image/" + p_config.icon);
+        icon->set_sprite("Image/" + std::string(p_config.icon));
         icon->SetNativeSize();
     }
     // 4.

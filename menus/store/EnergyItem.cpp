@@ -15,7 +15,7 @@ void EnergyItem::Init(const IAPEnergyConfig& p_config) {
     if (price) price->set_text(std::to_string(p_config.price));
     if (tip) tip->set_text(WordTranslation::GetWord(p_config.tip_wordId));
     if (icon) {
-        icon->set_sprite("Store/" + p_config.icon);
+        icon->set_sprite("Store/" + std::string(p_config.icon));
         icon->SetNativeSize();
     }
 }

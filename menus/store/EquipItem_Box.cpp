@@ -48,7 +48,7 @@ void EquipItem_Box::SetEquip(int p_equipId) {
         case 6: paint(sp_bg_gold, sp_fg_gold, &effect_gold); break;
         default: break;
     }
-    if (icon) icon->set_sprite("Equip/" + row->icon);
+    if (icon) icon->set_sprite("Equip/" + std::string(row->icon));
 }
 
 EquipItem_Box* EquipItem_Box::Build(eng::GameObject& go, float size) {

@@ -56,7 +56,7 @@ void EMatchingItem::SetRole(const PvpVirtualPlayerDat& dat) {
 
     if (const RoleSkinConfig* skin = ConfigLoadMgr::skinConfigMgr.GetData(dat.skinID)) {
         if (role) {
-            role->set_sprite("Image/" + skin->icon);
+            role->set_sprite("Image/" + std::string(skin->icon));
             role->SetNativeSize();
         }
     } else {
@@ -73,6 +73,6 @@ void EMatchingItem::SetRole(const PvpVirtualPlayerDat& dat) {
         eng::Log::Error("EMatchingItem: no DanConfig row for dan ", dat.dan);
         return;
     }
-    if (imageDan) imageDan->set_sprite("Image/" + dan->icon);
+    if (imageDan) imageDan->set_sprite("Image/" + std::string(dan->icon));
     if (textDan) textDan->set_text(PvpMgr::DanName(*dan, dat.star));
 }

@@ -44,6 +44,6 @@ void EPvpItem::Set(const PvpVirtualPlayerDat& dat) {
         eng::Log::Error("EPvpItem: no DanConfig row for dan ", dat.dan);
         return;
     }
-    if (dan) dan->set_sprite("Image/" + row->icon);
+    if (dan) dan->set_sprite("Image/" + std::string(row->icon));
     if (textDan) textDan->set_text(PvpMgr::DanName(*row, dat.star));
 }

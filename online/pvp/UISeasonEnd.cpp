@@ -61,7 +61,7 @@ void UISeasonEnd::OnEnable() {
     const GameData& data = mgr->gameData;
     const DanConfig* row = ConfigLoadMgr::danConfigMgr.GetData(data.lastSeasonDan);
     if (!row) eng::Log::Error("UISeasonEnd: no DanConfig row for dan ", data.lastSeasonDan);
-    if (row && imageDan) imageDan->set_sprite("Image/" + row->icon);
+    if (row && imageDan) imageDan->set_sprite("Image/" + std::string(row->icon));
     if (startParent)
         for (int i = 0; i < startParent->transform().childCount(); ++i)
             startParent->transform().GetChild(i)->gameObject().SetActive(i < data.lastSeasonStar);

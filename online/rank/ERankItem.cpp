@@ -40,7 +40,7 @@ void ERankItem::Set(RankDat& p_dat) {
     if (textLv) textLv->set_text(eng::Format(WordTranslation::GetWord(kFightWord), p_dat.combat));
     p_dat.dan = std::clamp(p_dat.dan, 1, PvpMgr::kTopDan);
     if (const DanConfig* row = ConfigLoadMgr::danConfigMgr.GetData(p_dat.dan)) {
-        if (dan) dan->set_sprite("Image/" + row->icon);
+        if (dan) dan->set_sprite("Image/" + std::string(row->icon));
         if (textDan) textDan->set_text(PvpMgr::DanName(*row, p_dat.star));
     } else {
         eng::Log::Error("ERankItem: no DanConfig row for dan ", p_dat.dan);

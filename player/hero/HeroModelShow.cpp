@@ -31,7 +31,7 @@ void HeroModelShow::EventRoleID() {
     if (mPerson) eng::Destroy(&mPerson->gameObject());
     mPerson = nullptr;
     eng::GameObject* model =
-        eng::Resources::Instantiate("Person/" + row->model, transform().position(), eng::Quat::identity, &transform());
+        eng::Resources::Instantiate("Person/" + std::string(row->model), transform().position(), eng::Quat::identity, &transform());
     if (!model) return;
     mPerson = model->GetComponent<Person>();
     if (!mPerson) return;

@@ -181,7 +181,7 @@ void Person::SetSkin(int p_skinId) {
         eng::Log::Error("Person: no RoleSkinConfig row ", p_skinId);
         return;
     }
-    const std::string path = "Texture/" + row->texture;
+    const std::string path = "Texture/" + std::string(row->texture);
     const eng::Vector4* colour = SkinTextures::Find(row->texture);
     if (!colour) {
         eng::Log::Error("Person: no texture ", path);

@@ -229,7 +229,7 @@ void PersonController::EventRoleID() {
     }
     if (mPerson) eng::Destroy(&mPerson->gameObject());
     mPerson = nullptr;
-    eng::GameObject* model = eng::Resources::Instantiate("Person/" + row->model, &transform());
+    eng::GameObject* model = eng::Resources::Instantiate("Person/" + std::string(row->model), &transform());
     if (!model) return;
     mPerson = model->GetComponent<Person>();
     if (mPerson) mPerson->SetSkin(row->id);

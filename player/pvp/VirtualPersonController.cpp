@@ -155,7 +155,7 @@ void VirtualPersonController::CreateRoleSkin() {
         eng::Log::Error("VirtualPersonController: no RoleSkinConfig row ", pvpVirtualDat->skinID);
         return;
     }
-    eng::GameObject* model = eng::Resources::Instantiate("Person/" + row->model, &transform());
+    eng::GameObject* model = eng::Resources::Instantiate("Person/" + std::string(row->model), &transform());
     mPerson = model ? model->GetComponent<Person>() : nullptr;
     if (!mPerson) {
         eng::Log::Error("VirtualPersonController: Person/", row->model, " carries no Person");

@@ -97,7 +97,7 @@ std::string SkillMgr::GetSprite(int p_skillId) {
         eng::Log::Error("SkillMgr.GetSprite: no SkillConfig row ", p_skillId);
         return "";
     }
-    return "Skill/" + row->icon;
+    return "Skill/" + std::string(row->icon);
 }
 
 Property* SkillMgr::actorProperty() const { return personCtrl ? personCtrl->property() : nullptr; }

@@ -41,7 +41,7 @@ bool ParseInt(std::string_view text, int& out) {
 }
 
 // The entry at 1-based `star` of a dan list, or nothing (logged).
-bool DanEntry(const std::string& list, int star, int dan, const char* field, int& out) {
+bool DanEntry(std::string_view list, int star, int dan, const char* field, int& out) {
     std::vector<std::string_view> entries = SplitList(list, ';');
     if (star < 1 || star > static_cast<int>(entries.size()) ||
         !ParseInt(entries[static_cast<size_t>(star - 1)], out)) {

@@ -199,7 +199,7 @@ TEST_F(EnemyKindsTest, EveryKindStartsWithItsSetUpValues) {
         ASSERT_NE(row, nullptr) << "no EnemyConfig row named " << n;
         const eng::Vector3 at(-12.f + 3.f * static_cast<float>(i % 9), 0.f, -12.f + 3.f * static_cast<float>(i / 9));
         ++i;
-        Enemy* e = Spawn<Enemy>(n, row->id, at);
+        Enemy* e = Spawn<Enemy>(n, std::string(row->id), at);
         ASSERT_NE(e, nullptr) << n;
         EXPECT_EQ(e->gameObject().tag(), "enemy") << n;
         all.push_back({n, e});

@@ -17,11 +17,11 @@ void CheckTable(const Table& table, bool loaded, const char* name) {
         return;
     }
     fuzz::Check(table.dict.size() == table.list.size(), "a loaded table indexes a row twice or not at all", name);
-    for (const auto& [id, row] : table.dict) {
-        fuzz::Check(row >= table.list.data() && row < table.list.data() + table.list.size(),
-                    "the index points outside the table's rows", name);
-        fuzz::Check(row->id == id, "the index files a row under another id", name);
-        fuzz::Check(table.GetData(id) == row, "a row is not found by its id", name);
+    for (const auto& [id, pos] : table.dict) {
+        fuzz::Check(pos < table.list.size(), "the index points outside the table's rows", name);
+        if (pos >= table.list.size()) continue;
+        fuzz::Check(table.list[pos].id == id, "the index files a row under another id", name);
+        fuzz::Check(table.GetData(id) == &table.list[pos], "a row is not found by its id", name);
     }
 }
 

@@ -227,9 +227,9 @@ TEST_F(HomeEditorLayoutTest, ARaidCabinSpawnsTheCoreFirstThenItsMonstersAndShows
     h.RunFor(0.3f);
     std::vector<std::string> ids;
     for (const auto& e : room->enemys)
-        if (e) ids.push_back(e->_config()->id);
-    const std::string monster = ConfigLoadMgr::homeEditorConfigMgr.GetData(1001)->inGameID;
-    const std::string second = ConfigLoadMgr::homeEditorConfigMgr.GetData(1002)->inGameID;
+        if (e) ids.emplace_back(e->_config()->id);
+    const std::string monster(ConfigLoadMgr::homeEditorConfigMgr.GetData(1001)->inGameID);
+    const std::string second(ConfigLoadMgr::homeEditorConfigMgr.GetData(1002)->inGameID);
     EXPECT_EQ(ids, (std::vector<std::string>{"53", monster, second}));
     EXPECT_NEAR(room->enemys[1]->transform().position().x, cell(3).transform().position().x, 1e-4f);
     EXPECT_NEAR(room->enemys[1]->transform().position().z, cell(3).transform().position().z, 1e-4f);

@@ -94,7 +94,7 @@ TEST_F(HomeLevelTest, AFullBarLevelsUpPaysTheRewardAndCarriesTheRestOnClose) {
     const eng::Transform* icon = panel().unlockGoodsParent->transform().children()[0]->Find("Image_icon");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->gameObject().GetComponent<eng::Image>()->sprite(),
-              "Image/" + ConfigLoadMgr::homeEditorConfigMgr.GetData(2001)->icon);
+              "Image/" + std::string(ConfigLoadMgr::homeEditorConfigMgr.GetData(2001)->icon));
 
     // A tap within the first second does nothing.
     h.RunFor(0.5f);

@@ -119,7 +119,7 @@ TEST_F(UIHomeTest, TheReplyFillsSlotsByIndexAndRefusesWhatItCannotShow) {
     }
     EXPECT_EQ(slot(2).homeInfo()->playerId, 3) << "later entries keep their own slots";
     EXPECT_EQ(slot(2).nickname->text(), "rival3");
-    EXPECT_EQ(slot(2).icon->sprite(), "Image/" + ConfigLoadMgr::expConfigMgr.GetData(6)->homeIcon);
+    EXPECT_EQ(slot(2).icon->sprite(), "Image/" + std::string(ConfigLoadMgr::expConfigMgr.GetData(6)->homeIcon));
     EXPECT_EQ(slot(2).protectTime(), 5);
     EXPECT_TRUE(log.Contains("home 3 rejected")) << "the rejected home is logged";
 
@@ -480,7 +480,7 @@ TEST_F(UIHomeTest, ThePageRefreshShowsTheOwnBoatAndTheButtonsOpenTheirPanels) {
     data().homeDats[0].dat[2].items.emplace_back(1004, 1);
     home().RefreshHomeDat();
     const ExpConfig& row = *ConfigLoadMgr::expConfigMgr.GetData(6);
-    EXPECT_EQ(home().boatIcon_self->sprite(), "Image/" + row.homeIcon);
+    EXPECT_EQ(home().boatIcon_self->sprite(), "Image/" + std::string(row.homeIcon));
     EXPECT_EQ(home().objTag_self->transform().localScale(), UIHome::GetTargetTagSize(row.homeIcon));
     EXPECT_EQ(home().textEnergyLimt->text(), eng::Format(WordTranslation::GetWord(591), 12));
     EXPECT_EQ(home().boatEnemyCount_self->text(), WordTranslation::GetWord(589) + "\xEF\xBC\x9A" "2");

@@ -15,20 +15,13 @@
 #include "support/TextFit.h"
 #include "support/UiBounds.h"
 #include "support/AppFixture.h"
+#include "support/ConfigRows.h"
 
 using namespace app_test;
 
 namespace {
 
-template <class Table, class Row>
-void PutRow(Table& table, Row row) {
-    bool replaced = false;
-    for (auto& r : table.list)
-        if (r.id == row.id) r = row, replaced = true;
-    if (!replaced) table.list.push_back(row);
-    table.dict.clear();
-    for (const auto& r : table.list) table.dict.emplace(r.id, &r);
-}
+using test::PutRow;
 
 class UIActiveTest : public AppTest {
 protected:
@@ -179,8 +172,8 @@ TEST_F(UIActiveTest, DiamondDaysShowTheBigPileAboveAThousand) {
     PutRow(ConfigLoadMgr::loginRewardCongigMgr, LoginRewardConfig{3, 2001, 1});
     active().EventLoginDayCallback();
     EXPECT_EQ(active().loginItems[0]->icon->sprite(), "Store/diamond_04");
-    EXPECT_EQ(active().loginItems[1]->icon->sprite(), "Goods/" + ConfigLoadMgr::goodsConfigMgr.GetData(1002)->icon);
-    EXPECT_EQ(active().loginItems[2]->icon->sprite(), "Equip/" + ConfigLoadMgr::equipConfigMgr.GetData(2001)->icon);
+    EXPECT_EQ(active().loginItems[1]->icon->sprite(), "Goods/" + std::string(ConfigLoadMgr::goodsConfigMgr.GetData(1002)->icon));
+    EXPECT_EQ(active().loginItems[2]->icon->sprite(), "Equip/" + std::string(ConfigLoadMgr::equipConfigMgr.GetData(2001)->icon));
     EXPECT_EQ(active().loginItems[1]->textCount->text(), "500");
 }
 

@@ -112,7 +112,7 @@ TEST_F(UIGiftRollTest, IconsFollowTheGoodsAndTheirCounts) {
         {1002, 299, "Store/diamond_01"}, {1002, 450, "Store/diamond_05"}, {1002, 500, "Store/diamond_06"},
         {1001, 3999, "Store/coin_01"},   {1001, 4000, "Store/coin_02"},   {1001, 9000, "Store/coin_03"},
         {1019, 34, "Store/upgrate_01"},  {1019, 45, "Store/upgrate_03"},
-        {2001, 1, "Equip/" + ConfigLoadMgr::equipConfigMgr.GetData(2001)->icon},
+        {2001, 1, "Equip/" + std::string(ConfigLoadMgr::equipConfigMgr.GetData(2001)->icon)},
     };
     for (const Case& c : cases) EXPECT_EQ(EGiftRollItem::IconOf(c.id, c.count), c.sprite) << c.id << " x" << c.count;
 }

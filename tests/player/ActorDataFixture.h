@@ -19,6 +19,7 @@
 #include "player/skills/SkillMgr.h"
 #include "player/stats/Property.h"
 #include "player/stats/TalentCtrl.h"
+#include "support/ConfigRows.h"
 #include "support/Harness.h"
 
 namespace actor_test {
@@ -27,8 +28,7 @@ namespace actor_test {
 template <class Table>
 void SetRows(Table& table, std::vector<typename Table::RowType> rows) {
     table.Clear();
-    table.list = std::move(rows);
-    for (const auto& r : table.list) table.dict[r.id] = &r;
+    for (auto& r : rows) table.Add(std::move(r));
 }
 
 inline SkillConfig Skill(int id, const char* site, int getLimit = 1, int unlock = 1, int pvpUnlock = 1) {
@@ -38,7 +38,7 @@ inline SkillConfig Skill(int id, const char* site, int getLimit = 1, int unlock 
     s.getLimit = getLimit;
     s.unlock = unlock;
     s.pvpUnlock = pvpUnlock;
-    s.icon = "skill_" + std::to_string(id);
+    s.icon = test::KeepText("skill_" + std::to_string(id));
     return s;
 }
 

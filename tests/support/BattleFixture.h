@@ -20,24 +20,14 @@
 #include "core/ui/UIMgr.h"
 #include "engine/scene/GameObject.h"
 #include "player/hero/PersonController.h"
+#include "support/ConfigRows.h"
 #include "support/Harness.h"
 
 namespace battle_test {
 
-// Adds or replaces a row of a loaded configuration table (the index is rebuilt: it points into
-// the list). The tables are loaded afresh at every boot.
-template <class Table, class Row>
-void PutRow(Table& table, Row row) {
-    bool replaced = false;
-    for (auto& r : table.list)
-        if (r.id == row.id) {
-            r = row;
-            replaced = true;
-        }
-    if (!replaced) table.list.push_back(std::move(row));
-    table.dict.clear();
-    for (const auto& r : table.list) table.dict.emplace(r.id, &r);
-}
+// Adds or replaces a row of a loaded configuration table. The tables are loaded afresh at
+// every boot.
+using test::PutRow;
 
 class BattleTest : public ::testing::Test {
 protected:

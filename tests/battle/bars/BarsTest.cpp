@@ -151,10 +151,10 @@ TEST_F(BarsTest, PersonBarSkinsFromTheBloodBarTable) {
     const BloodBarConfig& row = ConfigLoadMgr::bloodBarConfigMgr.list.front();
     HeroHPBar* bar = PersonBar();
     bar->SetSkin(row.id);
-    EXPECT_EQ(bar->bar_bg->sprite(), "Image/" + row.icon_bg);
-    EXPECT_EQ(bar->bar_up->sprite(), "Image/" + row.icon_fg);
+    EXPECT_EQ(bar->bar_bg->sprite(), "Image/" + std::string(row.icon_bg));
+    EXPECT_EQ(bar->bar_up->sprite(), "Image/" + std::string(row.icon_fg));
     bar->SetSkin(-12345);
-    EXPECT_EQ(bar->bar_up->sprite(), "Image/" + row.icon_fg) << "an unknown skin changes nothing";
+    EXPECT_EQ(bar->bar_up->sprite(), "Image/" + std::string(row.icon_fg)) << "an unknown skin changes nothing";
 }
 
 TEST_F(BarsTest, HalosFollowOnTheGroundAndGoWithTheirTarget) {

@@ -243,7 +243,7 @@ TEST_F(EnemyDeathTest, HomeItemsDropOnlyBelowTheHomeLevelLimit) {
     for (const HomeEditorItemConfig& r : ConfigLoadMgr::homeEditorConfigMgr.list)
         if (r.unlockType == 1 && !item) item = &r;
     ASSERT_NE(item, nullptr);
-    run->homeEnemy_canDrop = {item->inGameID};
+    run->homeEnemy_canDrop = {std::string(item->inGameID)};
     data().set_homeLv(1);
     const int limit = ConfigLoadMgr::expConfigMgr.GetData(1)->editItemLimit;
     ASSERT_GT(limit, 0);
@@ -262,7 +262,7 @@ TEST_F(EnemyDeathTest, HomeItemsDropOnlyBelowTheHomeLevelLimit) {
     auto roll = [&] {
         eng::GameObject* g = eng::GameObject::Create("Dropper");
         auto* e = g->AddComponent<DroppingEnemy>();
-        e->ConfigInit(level, item->inGameID, -1);
+        e->ConfigInit(level, std::string(item->inGameID), -1);
         const int before = CountNamed("HomeEle");
         eng::Random::InitState(lucky);
         e->DropHomeItem();

@@ -27,10 +27,10 @@ namespace {
 
 using floor_test::FloorTest;
 
-std::vector<std::string> Alternatives(const std::string& row, size_t floor) {
+std::vector<std::string> Alternatives(std::string_view row, size_t floor) {
     std::vector<std::string> groups, out;
     std::string g;
-    for (char c : row + ';') {
+    for (char c : std::string(row) + ';') {
         if (c == ';') groups.push_back(g), g.clear();
         else g += c;
     }

@@ -10,6 +10,7 @@
 #include "core/config/ConfigLoadMgr.h"
 #include "engine/time/Time.h"
 #include "support/BattleFixture.h"
+#include "support/ConfigRows.h"
 #include "support/ChapterAutopilot.h"
 
 namespace floor_test {
@@ -21,8 +22,8 @@ protected:
         ChapterConfig row = *ConfigLoadMgr::chapterConfigMgr.GetData(1);
         row.id = id;
         row.length = length;
-        row.minimaps = minimaps;
-        row.lastMinimaps = last;
+        row.minimaps = test::KeepText(minimaps);
+        row.lastMinimaps = test::KeepText(last);
         battle_test::PutRow(ConfigLoadMgr::chapterConfigMgr, row);
     }
 

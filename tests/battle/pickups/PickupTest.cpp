@@ -107,8 +107,8 @@ TEST_F(PickupTest, EquipmentMaterialsAndHomeItemsAdvanceTheirCountsAndOnlyThePla
     item->set_homeEleID(1101);
     h.Step();
     ASSERT_TRUE(equip->icon && material->icon);
-    EXPECT_EQ(equip->icon->sprite, "Equip/" + ConfigLoadMgr::equipConfigMgr.GetData(2001)->icon);
-    EXPECT_EQ(material->icon->sprite, "Goods/" + ConfigLoadMgr::goodsConfigMgr.GetData(1006)->icon);
+    EXPECT_EQ(equip->icon->sprite, "Equip/" + std::string(ConfigLoadMgr::equipConfigMgr.GetData(2001)->icon));
+    EXPECT_EQ(material->icon->sprite, "Goods/" + std::string(ConfigLoadMgr::goodsConfigMgr.GetData(1006)->icon));
     Pass(drops);
     for (auto* x : {&equip, &material, &item}) EXPECT_TRUE(Taken(*x, 1.2f));
     EXPECT_EQ(p.getEquipIndex, equips + 1);

@@ -276,7 +276,7 @@ TEST_F(SignalTowerTest, AScoreRowShowsItsParticipantItsScoreAndWhetherItHolds) {
         ASSERT_NE(row->targetPlayer, nullptr) << i;
         EXPECT_EQ(row->targetPlayer->GetInstanceID(), dats[i]->instanceId);
         EXPECT_EQ(row->nickName->text(), dats[i]->name);
-        EXPECT_EQ(row->image_head->sprite(), "Image/" + ConfigLoadMgr::roleConfigMgr.GetData(dats[i]->roleID)->headIcon);
+        EXPECT_EQ(row->image_head->sprite(), "Image/" + std::string(ConfigLoadMgr::roleConfigMgr.GetData(dats[i]->roleID)->headIcon));
         EXPECT_EQ(row->score->text(), "0/100");
         EXPECT_FALSE(row->bar_occupy->gameObject().activeSelf());
         rows.push_back(row);

@@ -458,7 +458,7 @@ TEST_F(LevelTest, HomeRaidCabinsSpawnFromTheGridAndEndAtTheLastKill) {
         }
     ASSERT_NE(monster, nullptr);
     StandeeFor("53");
-    StandeeFor(monster->inGameID);
+    StandeeFor(std::string(monster->inGameID));
     run().chapterType = ChapterType::Home;
     run().currentHomeLv = 4;
     Level* level = Room("cabin", "-1", 1);
@@ -505,7 +505,7 @@ TEST_F(LevelTest, ShippedFightRoomsSpawnTheirFirstWave) {
         Run(1.f);
         level->CreateEnemy();
         Run(1.9f);
-        const std::string firstWave = row->enemys.substr(0, row->enemys.find(';'));
+        const std::string firstWave(row->enemys.substr(0, row->enemys.find(';')));
         int expected = 0;
         for (size_t start = 0; start <= firstWave.size();) {
             const size_t end = std::min(firstWave.find(',', start), firstWave.size());

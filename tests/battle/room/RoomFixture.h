@@ -22,6 +22,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Resources.h"
 #include "support/BattleFixture.h"
+#include "support/ConfigRows.h"
 
 namespace room_test {
 
@@ -72,14 +73,7 @@ inline std::string RoomXml(const std::string& sceneName, int slots, const std::s
 
 template <class Table, class Row>
 void AddRow(Table& table, Row row) {
-    for (auto& r : table.list)
-        if (r.id == row.id) {
-            r = std::move(row);
-            return;
-        }
-    table.list.push_back(std::move(row));
-    table.dict.clear();  // the index points into the list, which may have moved
-    for (const auto& r : table.list) table.dict.emplace(r.id, &r);
+    test::PutRow(table, std::move(row));
 }
 
 class RoomTest : public battle_test::BattleTest {
@@ -102,8 +96,8 @@ protected:
 
     static void AddMap(const std::string& id, const std::string& enemys, int exp = 0) {
         MapConfig row;
-        row.id = id;
-        row.enemys = enemys;
+        row.id = test::KeepText(id);
+        row.enemys = test::KeepText(enemys);
         row.exp = exp;
         AddRow(ConfigLoadMgr::mapConfigMgr, row);
     }

@@ -139,7 +139,7 @@ TEST_F(XmlToSceneTest, BadRoomFilesThrowAndKeepWhatWasBuilt) {
 
 TEST_F(XmlToSceneTest, EveryShippedRoomLoadsWithItsMarkersAndWalls) {
     for (const MapConfig& row : ConfigLoadMgr::mapConfigMgr.list) {
-        if (!eng::Resources::Exists("LevelData/" + row.id)) continue;
+        if (!eng::Resources::Exists("LevelData/" + std::string(row.id))) continue;
         Level* level = XmlToScene::LoadScene(row.id);
         ASSERT_NE(level, nullptr) << row.id;
         EXPECT_EQ(level->gameObject().name(), row.id);

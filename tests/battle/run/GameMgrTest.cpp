@@ -61,7 +61,7 @@ TEST_F(GameMgrTest, StartGameResetsTheRunShowsTheHudAndWakesTheHero) {
     EXPECT_EQ(started.count, 1);
     std::vector<std::string> canDrop;
     for (const HomeEditorItemConfig& row : ConfigLoadMgr::homeEditorConfigMgr.list)
-        if (row.unlockType == 1) canDrop.push_back(row.inGameID);
+        if (row.unlockType == 1) canDrop.emplace_back(row.inGameID);
     EXPECT_EQ(run().homeEnemy_canDrop, canDrop);
 }
 
@@ -191,7 +191,7 @@ TEST_F(GameMgrTest, SetVirtualPlayerDatFillsTheFourParticipants) {
     data().set_pvp_dan(4);
     data().set_pvp_star(2);
     std::set<std::string> nicknames;
-    for (const auto& row : ConfigLoadMgr::nicknameConfigMgr.list) nicknames.insert(row.name);
+    for (const auto& row : ConfigLoadMgr::nicknameConfigMgr.list) nicknames.emplace(row.name);
     for (PvpModel model : {PvpModel::Normal, PvpModel::Test}) {
         PvpMgr::pvpModel = model;
         for (int round = 0; round < 20; ++round) {

@@ -40,7 +40,7 @@ protected:
     // Replaces the special wheel's rows by (goods, count, weight) triples.
     void SpecialRows(std::initializer_list<std::array<int, 3>> rows) {
         auto& table = ConfigLoadMgr::lotteryConfigMgr;
-        table.list.clear();
+        table.Clear();
         int id = 1;
         for (const auto& r : rows) {
             LotteryConfig row;
@@ -48,10 +48,8 @@ protected:
             row.goodId = r[0];
             row.count = r[1];
             row.lotteryRatio = r[2];
-            table.list.push_back(row);
+            table.Add(row);
         }
-        table.dict.clear();
-        for (const auto& r : table.list) table.dict.emplace(r.id, &r);
     }
     static std::filesystem::path SaveFile() { return GameDataMgr::GetDataPath() / GameDataMgr::Instance()->dataFileName; }
 };

@@ -6,6 +6,7 @@
 
 #include "battle_ui/prizes/PrizesFixture.h"
 #include "core/ui/GoodsItem.h"
+#include "support/ConfigRows.h"
 
 using namespace prizes_test;
 
@@ -207,7 +208,11 @@ TEST_F(UILotteryTest, AVideoWithoutRewardBringsTheButtonBackAndNoVideoLeavesClos
 TEST_F(UILotteryTest, EmptyPoolsNeitherCrashNorPay) {
     ASSERT_TRUE(booted);
     // No lottery skills: the skill segments stay blank and landing on one pays nothing.
-    for (auto& row : ConfigLoadMgr::skillConfigMgr.list) std::erase(row.site, '4');
+    for (auto& row : ConfigLoadMgr::skillConfigMgr.list) {
+        std::string site(row.site);
+        std::erase(site, '4');
+        row.site = test::KeepText(site);
+    }
     GameMgr::eventStartGame.SendEvent();
     h.Step();
     ASSERT_TRUE(skills().skillPool_lottery().empty());

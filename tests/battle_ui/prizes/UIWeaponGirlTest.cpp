@@ -16,16 +16,14 @@ protected:
     // Replaces the seller's stock by (equipment id, weight, price) triples.
     void Stock(std::initializer_list<std::array<int, 3>> rows) {
         auto& table = ConfigLoadMgr::equipGirlMgr;
-        table.list.clear();
+        table.Clear();
         for (const auto& r : rows) {
             EquipGirlConfig row;
             row.id = r[0];
             row.lotteryRatio = r[1];
             row.price = r[2];
-            table.list.push_back(row);
+            table.Add(row);
         }
-        table.dict.clear();
-        for (const auto& r : table.list) table.dict.emplace(r.id, &r);
     }
     int Copies(int equipId) {
         return static_cast<int>(std::count_if(data().equipDatPool.begin(), data().equipDatPool.end(),

@@ -30,10 +30,10 @@ namespace {
 
 using CM = ConfigLoadMgr;
 
-std::vector<std::string> Split(const std::string& text, char sep) {
+std::vector<std::string> Split(std::string_view text, char sep) {
     std::vector<std::string> out;
     std::string part;
-    std::istringstream in(text);
+    std::istringstream in{std::string(text)};
     while (std::getline(in, part, sep)) out.push_back(part);
     if (!text.empty() && text.back() == sep) out.push_back("");
     return out;
@@ -55,7 +55,7 @@ protected:
     static bool IsWord(int id) { return CM::stringConfigMgr.JudgeHasData(id); }
     static bool IsGoods(int id) { return CM::goodsConfigMgr.JudgeHasData(id) || CM::equipConfigMgr.JudgeHasData(id); }
     // "id,count;id,count" with goods that exist and positive counts.
-    static void ExpectGoodsPairs(const std::string& text, const std::string& where) {
+    static void ExpectGoodsPairs(std::string_view text, const std::string& where) {
         for (const std::string& pair : Split(text, ';')) {
             const auto parts = Split(pair, ',');
             ASSERT_EQ(parts.size(), 2u) << where << ": " << text;
@@ -429,7 +429,7 @@ TEST_F(ConfigDataTest, EnemyRowsAndEnemyKindsMatch) {
     std::set<std::string> named;
     for (const EnemyConfig& e : CM::enemyConfigMgr.list) {
         EXPECT_NE(FindEnemyKind(e.name), nullptr) << "enemy " << e.id << " names no kind: " << e.name;
-        named.insert(e.name);
+        named.emplace(e.name);
     }
     for (const EnemyKind& k : EnemyKinds()) EXPECT_TRUE(named.count(std::string(k.name))) << "no enemy row for " << k.name;
 }
@@ -601,7 +601,7 @@ TEST_F(ConfigDataTest, HomeLevelsAndHomeItemModels) {
     if (!eng::Resources::HasTemplate("LevelPrefab/EditorBgItem")) RegisterHomeParts();
     EXPECT_TRUE(eng::Resources::HasTemplate("LevelPrefab/EditorBgItem"));
     for (const HomeEditorItemConfig& item : CM::homeEditorConfigMgr.list) {
-        EXPECT_TRUE(eng::Resources::HasTemplate("LevelPrefab/home/" + item.model)) << "home item " << item.id;
+        EXPECT_TRUE(eng::Resources::HasTemplate("LevelPrefab/home/" + std::string(item.model))) << "home item " << item.id;
         EXPECT_TRUE(item.id / 1000 >= 1 && item.id / 1000 <= 3) << "home item " << item.id;
         EXPECT_TRUE(item.chong == 0 || item.id / 1000 == 3) << "only decorations stack: home item " << item.id;
     }

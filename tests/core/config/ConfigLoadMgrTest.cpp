@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 
 #include "support/CoreTestSupport.h"
 #include "core/config/ConfigLoadMgr.h"
+#include "engine/codec/Text.h"
 #include "engine/platform/Log.h"
 
 namespace {
@@ -67,6 +70,76 @@ TEST_F(ConfigLoadMgrTest, RowRules) {
               std::string::npos)
         << log.text();
     EXPECT_TRUE(log.Contains("row 3: attribute lotteryRatio: not an integer: \"10x\""));
+}
+
+// Int cells take a quicker road than eng::ParseInt for plain decimals; every cell still reads
+// as ParseInt reads it, or the row is dropped with ParseInt's words.
+TEST_F(ConfigLoadMgrTest, IntCellsReadAsTheStrictParserReadsThem) {
+    const char* cells[] = {"0",           "-0",          "007",        "123456789",  "-123456789", "1234567890",
+                           "2147483647",  "-2147483648", "2147483648", "-2147483649", "99999999999", "+5",
+                           " 5",          "5 ",          "-",          "+",          "",           "5x",
+                           "x5",          "--5",         "0x10",       "1e3",        "12345678901234567890"};
+    std::string file = "<root>\n";
+    for (size_t i = 0; i < std::size(cells); ++i)
+        file += "<EquipGirlConfig id=\"" + std::to_string(i) + "\" lotteryRatio=\"" + cells[i] + "\" price=\"1\" />\n";
+    dir.Write("EquipGirlConfig", file + "</root>");
+    ASSERT_TRUE(ConfigLoadMgr::equipGirlMgr.LoadData().ok());
+    for (size_t i = 0; i < std::size(cells); ++i) {
+        SCOPED_TRACE(std::string("cell \"") + cells[i] + "\"");
+        const auto strict = eng::ParseInt(cells[i]);
+        const EquipGirlConfig* row = ConfigLoadMgr::equipGirlMgr.GetData(static_cast<int>(i));
+        ASSERT_EQ(row != nullptr, strict.ok());
+        if (row) EXPECT_EQ(row->lotteryRatio, *strict);
+        else EXPECT_TRUE(log.Contains("row " + std::to_string(i + 1) + ": attribute lotteryRatio: " + strict.error()))
+            << log.text();
+    }
+}
+
+// Text fields view the file the table keeps: decoded in place, ending where the NUL after them is.
+TEST_F(ConfigLoadMgrTest, TextFieldsViewTheDecodedFileText) {
+    dir.Write("Nickname", R"(<root>
+  <Nickname id="1" name="Tom &amp; Jerry" />
+  <Nickname id="2" name="" />
+  <Nickname name="&lt;a&gt;" id="3" extra="x" />
+</root>)");
+    ASSERT_TRUE(ConfigLoadMgr::nicknameConfigMgr.LoadData().ok());
+    const auto& t = ConfigLoadMgr::nicknameConfigMgr;
+    const std::pair<int, std::string_view> expected[] = {{1, "Tom & Jerry"}, {2, ""}, {3, "<a>"}};
+    for (const auto& [id, name] : expected) {
+        const Nickname* row = t.GetData(id);
+        ASSERT_NE(row, nullptr) << id;
+        EXPECT_EQ(row->name, name) << id;
+        EXPECT_EQ(row->name.data()[row->name.size()], '\0') << id;
+    }
+    // A reload replaces the rows and their text together.
+    dir.Write("Nickname", R"(<root><Nickname id="1" name="Spike" /></root>)");
+    ASSERT_TRUE(ConfigLoadMgr::nicknameConfigMgr.LoadData().ok());
+    EXPECT_EQ(t.list.size(), 1u);
+    EXPECT_EQ(t.GetData(1)->name, "Spike");
+}
+
+TEST(ConfigIndexTest, FindsAddedPositionsAndRefusesATakenId) {
+    ConfigIndex<int> index;
+    for (const auto& [id, pos] : std::vector<std::pair<int, uint32_t>>{{5, 0}, {9, 1}, {1, 2}, {7, 3}, {-3, 4}})
+        EXPECT_TRUE(index.Add(id, pos)) << id;
+    EXPECT_FALSE(index.Add(7, 9));  // taken: the first position stays
+    EXPECT_EQ(index.size(), 5u);
+    EXPECT_EQ(index.Find(7), 3u);
+    EXPECT_EQ(index.Find(-3), 4u);
+    EXPECT_EQ(index.Find(5), 0u);
+    for (int absent : {0, 2, 8, 10, -4}) EXPECT_EQ(index.Find(absent), ConfigIndex<int>::kNone) << absent;
+    std::vector<int> order;
+    for (const auto& [id, pos] : index) order.push_back(id);
+    EXPECT_EQ(order, (std::vector<int>{-3, 1, 5, 7, 9}));
+
+    ConfigIndex<std::string_view> text;
+    EXPECT_TRUE(text.Add("room_2", 0));
+    EXPECT_TRUE(text.Add("room_10", 1));
+    EXPECT_TRUE(text.Add("", 2));
+    EXPECT_FALSE(text.Add("room_2", 3));
+    EXPECT_EQ(text.Find("room_10"), 1u);
+    EXPECT_EQ(text.Find(""), 2u);
+    EXPECT_EQ(text.Find("room_1"), ConfigIndex<std::string_view>::kNone);
 }
 
 TEST_F(ConfigLoadMgrTest, AttributesAreFoundInAnyOrderAndTheFirstOfARepeatedNameCounts) {

@@ -30,14 +30,14 @@ void DestroyAll(Match&& match) {
 
 class MeleeChasersTest : public KindTest {
 protected:
-    static EnemyConfig& Row(const std::string& id) {
+    static EnemyConfig& Row(std::string_view id) {
         for (EnemyConfig& r : ConfigLoadMgr::enemyConfigMgr.list)
             if (r.id == id) return r;
         ADD_FAILURE() << "no EnemyConfig row " << id;
         return ConfigLoadMgr::enemyConfigMgr.list.front();
     }
     // A flat hp for the row at every level.
-    static void RowHp(const std::string& id, int hp) {
+    static void RowHp(std::string_view id, int hp) {
         Row(id).hp = hp;
         Row(id).hpUpgrade = 0;
     }
@@ -130,7 +130,7 @@ TEST_F(MeleeChasersTest, SplitRowsCarryTheirKinds) {
     for (const Case& c : cases) {
         const EnemyConfig* row = ConfigLoadMgr::enemyConfigMgr.GetData(c.id);
         ASSERT_NE(row, nullptr) << c.id;
-        eng::GameObject* g = eng::Resources::Instantiate("Enemy/" + row->name);
+        eng::GameObject* g = eng::Resources::Instantiate("Enemy/" + std::string(row->name));
         ASSERT_NE(g, nullptr) << c.id;
         EXPECT_TRUE(c.carries(*g)) << "row " << c.id << " names " << row->name;
     }
@@ -179,7 +179,7 @@ TEST_F(MeleeChasersTest, DeadSpiderBossIgnoresContactsAndHuskyPrimeLeavesTwoRowZ
         if (r.name == "Husky_Prime") primeRow = &r;
     ASSERT_NE(primeRow, nullptr);
     RowHp(primeRow->id, 100);
-    auto* prime = Spawn<Husky_Prime>("Husky_Prime", primeRow->id, {6.f, 0.f, -6.f});
+    auto* prime = Spawn<Husky_Prime>("Husky_Prime", std::string(primeRow->id), {6.f, 0.f, -6.f});
     ASSERT_TRUE(boss && prime);
     h.Step();
     boss->set_hp(0);

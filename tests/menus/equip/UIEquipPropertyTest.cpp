@@ -54,7 +54,7 @@ TEST_F(UIEquipPropertyTest, ShowFillsLevelPriceAndTheNextLevelsGain) {
     EXPECT_EQ(details().text_materialName->text(), WordTranslation::GetWord(255) + "：");
     EXPECT_EQ(details().text_materialCount->text(), eng::Format("3/{0}", price.materialCount));
     EXPECT_EQ(details().text_upgradePrice->text(), std::to_string(price.coinCount));
-    EXPECT_EQ(details().image_materialIcon->sprite(), "Goods/" + ConfigLoadMgr::goodsConfigMgr.GetData(1006)->icon);
+    EXPECT_EQ(details().image_materialIcon->sprite(), "Goods/" + std::string(ConfigLoadMgr::goodsConfigMgr.GetData(1006)->icon));
     // 2004 lists the skills "1,16": a line each.
     const std::string stat = WordTranslation::GetWord(251) + "+" + std::to_string(Stat(kWeaponPurple, 5, 1));
     EXPECT_EQ(Property(), stat + Gain(Stat(kWeaponPurple, 6, 1) - Stat(kWeaponPurple, 5, 1)) + "\n" +

@@ -219,7 +219,7 @@ TEST_F(UIWeaponTest, IconPaintsByColourAndShowsAPieceWithoutRowAsLevelOnly) {
         item.SetEquip(dat);
         EXPECT_EQ(item.bg->sprite(), c.bg) << c.id;
         EXPECT_EQ(item.fg->sprite(), c.fg) << c.id;
-        EXPECT_EQ(item.icon->sprite(), "Equip/" + ConfigLoadMgr::equipConfigMgr.GetData(c.id)->icon);
+        EXPECT_EQ(item.icon->sprite(), "Equip/" + std::string(ConfigLoadMgr::equipConfigMgr.GetData(c.id)->icon));
     }
     // A colour outside the grades leaves the pictures; a piece without its row keeps its level.
     {

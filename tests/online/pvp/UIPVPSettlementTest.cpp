@@ -254,7 +254,7 @@ TEST_F(UIPVPSettlementTest, TheRowsShowEachParticipantBestFirst) {
     const auto* other = test::Harness::Find(row0)->GetComponent<EPvpItem>();
     EXPECT_EQ(self->imageBg->sprite(), self->bg_self);
     EXPECT_EQ(other->imageBg->sprite(), other->bg_other);
-    EXPECT_EQ(self->dan->sprite(), "Image/" + dan->icon);
+    EXPECT_EQ(self->dan->sprite(), "Image/" + std::string(dan->icon));
     EXPECT_FALSE(settlement().win());
 }
 

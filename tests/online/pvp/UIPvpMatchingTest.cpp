@@ -176,9 +176,9 @@ TEST_F(UIPvpMatchingTest, SlotsWaitThenShowSkinDanAndTheRawStars) {
     const PvpVirtualPlayerDat& self = run().selfPlayer_dat;
     const RoleSkinConfig* skin = ConfigLoadMgr::skinConfigMgr.GetData(self.skinID);
     ASSERT_NE(skin, nullptr);
-    EXPECT_EQ(test::Harness::Find(p1 + "Role")->GetComponent<eng::Image>()->sprite(), "Image/" + skin->icon);
+    EXPECT_EQ(test::Harness::Find(p1 + "Role")->GetComponent<eng::Image>()->sprite(), "Image/" + std::string(skin->icon));
     const DanConfig* dan = ConfigLoadMgr::danConfigMgr.GetData(3);
-    EXPECT_EQ(test::Harness::Find(p1 + "Dan/ImageDan")->GetComponent<eng::Image>()->sprite(), "Image/" + dan->icon);
+    EXPECT_EQ(test::Harness::Find(p1 + "Dan/ImageDan")->GetComponent<eng::Image>()->sprite(), "Image/" + std::string(dan->icon));
     EXPECT_EQ(TextOf(p1 + "Dan/TextDan"), PvpMgr::DanName(*dan, 8));
     // Eight stars light every icon: the raw count, not the three-icon count (2).
     for (int i = 0; i < EMatchingItem::kStarIcons; ++i) EXPECT_TRUE(Active(p1 + "Dan/Stars/Star" + std::to_string(i)));

@@ -184,7 +184,7 @@ TEST_F(UIRevivePvpTest, TheKillerIsShownOnceThenADeathWithoutOneShowsNoBlock) {
     Open();
     EXPECT_TRUE(revive().objKiller->activeSelf());
     EXPECT_EQ(revive().playerItem->textName->text(), killer.name);
-    EXPECT_EQ(revive().killerIcon->sprite(), "Image/" + ConfigLoadMgr::roleConfigMgr.GetData(killer.roleID)->headIcon);
+    EXPECT_EQ(revive().killerIcon->sprite(), "Image/" + std::string(ConfigLoadMgr::roleConfigMgr.GetData(killer.roleID)->headIcon));
     EXPECT_EQ(UIRevive_Pvp::killerDat, nullptr);
     // The head icon covers nothing of the row: its badge, name and figures read.
     const auto box = [](eng::GameObject& go) {

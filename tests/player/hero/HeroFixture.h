@@ -65,10 +65,7 @@ protected:
     // A standing enemy bound to the room: by default of the test row (attack 40, hp 100000).
     Enemy* PlaceEnemy(Level& room, const eng::Vector3& at, const std::string& id = kEnemyId) {
         if (!ConfigLoadMgr::enemyConfigMgr.JudgeHasData(kEnemyId)) {
-            auto& table = ConfigLoadMgr::enemyConfigMgr;
-            table.list.push_back(enemyRow);
-            table.dict.clear();
-            for (const auto& r : table.list) table.dict[r.id] = &r;
+            ConfigLoadMgr::enemyConfigMgr.Add(enemyRow);
         }
         eng::GameObject* obj = eng::GameObject::Create("TestEnemy", &room.transform());
         obj->set_tag("enemy");

@@ -21,11 +21,11 @@ using PersonTest = HeroTest;
 TEST_F(PersonTest, EveryShippedSkinHasItsModelAndTextureAndEveryWeaponTemplateResolves) {
     ASSERT_TRUE(booted);
     for (const RoleSkinConfig& skin : ConfigLoadMgr::skinConfigMgr.list) {
-        EXPECT_TRUE(eng::Resources::HasTemplate("Person/" + skin.model)) << "skin " << skin.id;
+        EXPECT_TRUE(eng::Resources::HasTemplate("Person/" + std::string(skin.model))) << "skin " << skin.id;
         EXPECT_NE(SkinTextures::Find(skin.texture), nullptr) << "skin " << skin.id;
     }
     for (const RoleConfig& role : ConfigLoadMgr::roleConfigMgr.list)
-        EXPECT_TRUE(eng::Resources::HasTemplate("Person/" + role.model)) << "hero " << role.id;
+        EXPECT_TRUE(eng::Resources::HasTemplate("Person/" + std::string(role.model))) << "hero " << role.id;
     WeaponMgr* w = WeaponMgr::Instance();
     ASSERT_NE(w, nullptr);
     for (const std::string* path : {&w->missile_fire, &w->missile_lighting, &w->missile_frost, &w->missile_venom,
@@ -63,8 +63,8 @@ TEST_F(PersonTest, TheHeroModelFollowsTheSelectedSkinAndTheWornWeapon) {
     ASSERT_TRUE(hero().mPerson);
     EXPECT_TRUE(model().transform().IsChildOf(hero().transform()));
     const RoleSkinConfig* skin = ConfigLoadMgr::skinConfigMgr.GetData(data().RoleSkinGet(data().roleID()));
-    EXPECT_EQ(model().mesh_body->material.GetTexture("_MainTex"), "Texture/" + skin->texture);
-    EXPECT_EQ(model().mesh_body->material.GetTexture("_HighColor_Tex"), "Texture/" + skin->texture);
+    EXPECT_EQ(model().mesh_body->material.GetTexture("_MainTex"), "Texture/" + std::string(skin->texture));
+    EXPECT_EQ(model().mesh_body->material.GetTexture("_HighColor_Tex"), "Texture/" + std::string(skin->texture));
 
     struct Case {
         int equipId;  // 0: nothing worn

@@ -8,6 +8,7 @@
 #include "PetFixture.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "engine/platform/Random.h"
+#include "support/ConfigRows.h"
 
 namespace pet_test {
 namespace {
@@ -19,7 +20,7 @@ protected:
     void PetRow(int equipId, const std::string& perks, int lv, int atk) {
         EquipConfig row = *ConfigLoadMgr::equipConfigMgr.GetData(equipId);
         row.colour = 1;
-        row.skill = perks;
+        row.skill = test::KeepText(perks);
         battle_test::PutRow(ConfigLoadMgr::equipConfigMgr, row);
         EquipUpgradeConfig up = *ConfigLoadMgr::equipUpgradeConfigMgr.GetData(1);
         up.id = lv;

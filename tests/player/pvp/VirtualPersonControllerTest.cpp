@@ -242,7 +242,7 @@ TEST_F(VirtualPersonControllerTest, ItAimsOnlyAtOtherActorsNeverAtEnemies) {
     Level* room = a.currentMapItem()->levelDat.get();
     const EnemyConfig* row = ConfigLoadMgr::enemyConfigMgr.GetData("1");
     ASSERT_NE(row, nullptr);
-    eng::GameObject* e = eng::Resources::Instantiate("Enemy/" + row->name, a.transform().position() + eng::Vector3(4.f, 0.f, 0.f),
+    eng::GameObject* e = eng::Resources::Instantiate("Enemy/" + std::string(row->name), a.transform().position() + eng::Vector3(4.f, 0.f, 0.f),
                                                      eng::Quat::identity, &room->transform());
     ASSERT_NE(e, nullptr);
     e->GetComponent<Enemy>()->ConfigInit(room, "1", -1);
