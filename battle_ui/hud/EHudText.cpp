@@ -3,9 +3,20 @@
 #include <algorithm>
 
 #include "battle_ui/hud/UIHudTextMgr.h"
-#include "core/events/WaitForSecondsM.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/Tween.h"
+#include "engine/time/Time.h"
+#include "engine/tween/Ease.h"
+
+namespace {
+// Frame times are sums of 1/60 steps; this keeps a phase that ends on a frame ending there.
+constexpr float kTimeEpsilon = 1e-5f;
+
+// Progress through a phase of `length` seconds `t` seconds in, on the default tween curve.
+float Progress(float t, float length) {
+    if (t + kTimeEpsilon >= length) return 1.f;
+    return eng::Evaluate(eng::kDefaultEase, t / length);
+}
+}  // namespace
 
 void EHudText::Link() {
     text = GetComponent<eng::Text>();
@@ -13,14 +24,8 @@ void EHudText::Link() {
 }
 
 void EHudText::Show(const std::string& p_text, const eng::Color& p_color, int p_fontSize, int p_fontIndex) {
-    if (textMgr && _inPool) {
-        auto& pool = textMgr->textPool;
-        if (!pool.empty() && pool.front().get() == this)
-            pool.erase(pool.begin());
-        else
-            pool.erase(std::remove_if(pool.begin(), pool.end(), [this](const auto& t) { return t.get() == this; }),
-                       pool.end());
-    }
+    if (!textMgr) textMgr = UIHudTextMgr::Instance();
+    if (textMgr && _inPool) textMgr->TakeFromPool(*this);
     _inPool = false;
     if (!text) Link();
     _font = fonts[static_cast<size_t>(std::clamp(p_fontIndex, 0, static_cast<int>(fonts.size()) - 1))];
@@ -31,8 +36,22 @@ void EHudText::Show(const std::string& p_text, const eng::Color& p_color, int p_
     }
     if (textOut) textOut->set_enabled(p_color != HudColor::black);
     gameObject().SetActive(true);
-    StopAllCoroutines();
-    StartCoroutine(Animation(p_color == HudColor::gray || p_color == HudColor::green));
+
+    eng::Transform& t = transform();
+    t.set_localScale(eng::Vector3(1.f));
+    t.SetAsLastSibling();
+    if (textOut) textOut->set_effectColor({0.f, 0.f, 0.f, 1.f});
+    AlphaValueChange(1.f);
+
+    const bool linger = p_color == HudColor::gray || p_color == HudColor::green;
+    _motion.start = eng::Time::timeAsDouble();
+    _motion.fromY = t.localPosition().y;
+    _motion.toY = _motion.fromY + kRise;
+    _motion.fadeAt = kFirstWait + (linger ? kLingerFadeDelay : kFadeDelay);
+    _motion.endAt = kFirstWait + (linger ? kLingerHold : kHold);
+    _motion.risen = false;
+    _motion.faded = false;
+    if (textMgr) textMgr->StartShowing(*this);
 }
 
 void EHudText::AlphaValueChange(float alpha) {
@@ -48,26 +67,21 @@ void EHudText::AlphaValueChange(float alpha) {
     }
 }
 
-eng::Routine EHudText::Animation(bool linger) {
+bool EHudText::Animate(float elapsed) {
+    if (elapsed + kTimeEpsilon >= _motion.endAt) return false;
     eng::Transform& t = transform();
-    eng::Tween::Kill(t);
-    eng::Tween::Kill(static_cast<const eng::Object&>(*this));
-    t.set_localScale(eng::Vector3(1.f));
-    t.SetAsLastSibling();
-    if (textOut) textOut->set_effectColor({0.f, 0.f, 0.f, 1.f});
-    AlphaValueChange(1.f);
-
-    eng::Tween::LocalMoveY(t, t.localPosition().y + kRise, kRiseSeconds);
-    co_await WaitForSecondsM::seconds_0_2_0;
-
-    const float fadeDelay = linger ? kLingerFadeDelay : kFadeDelay;
-    const float hold = linger ? kLingerHold : kHold;
-    eng::Tween::Value(1.f, 0.f, kFadeSeconds, [this](float a) { AlphaValueChange(a); })
-        .SetDelay(fadeDelay)
-        .SetTarget(*this);
-    eng::Tween::Scale(t, kGrownScale, kFadeSeconds).SetDelay(fadeDelay);
-    co_await eng::WaitForSeconds(hold);
-
-    gameObject().SetActive(false);
-    if (textMgr) textMgr->Recycle(*this);
+    if (!_motion.risen) {
+        const float p = Progress(elapsed, kRiseSeconds);
+        eng::Vector3 pos = t.localPosition();
+        pos.y = _motion.fromY + (_motion.toY - _motion.fromY) * p;
+        t.set_localPosition(pos);
+        _motion.risen = p >= 1.f;
+    }
+    if (!_motion.faded && elapsed + kTimeEpsilon >= _motion.fadeAt) {
+        const float p = Progress(std::max(0.f, elapsed - _motion.fadeAt), kFadeSeconds);
+        AlphaValueChange(1.f - p);
+        t.set_localScale(eng::Vector3(1.f + (kGrownScale - 1.f) * p));
+        _motion.faded = p >= 1.f;
+    }
+    return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One floating text of UIHudTextMgr. Show leaves the pool, sets font, size, string and colour
-// (an outline unless the colour is black), shows the text and runs its animation, in game time:
-//   1. tweens stop; scale 1; drawn over the other texts; colour and outline opaque;
+// (an outline unless the colour is black), shows the text and starts its animation, in game time:
+//   1. scale 1; drawn over the other texts; colour and outline opaque;
 //   2. rises 100 canvas units in 0.7 s;
 //   3. waits 0.2 s;
 //   4. gray and green texts fade after 0.8 s and hold 1.1 s, every other colour fades at once
@@ -10,12 +10,14 @@
 //      1.5 times its size;
 //   6. after the hold it hides and goes back to the pool.
 // A text lives 0.8 s, or 1.3 s when gray or green; everything stands still at time scale 0.
+// Rise and fade follow the engine's default tween curve; the manager steps every showing text
+// in one loop per frame (Animate), so a text costs no tween or routine of its own.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
-#include "engine/time/Routine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -50,8 +52,22 @@ public:
 private:
     friend class UIHudTextMgr;
     void Link();
-    eng::Routine Animation(bool linger);
+    // Poses the text for `elapsed` seconds of game time since Show; false once it has ended.
+    bool Animate(float elapsed);
+
+    // The animation of the showing text: times in seconds since Show.
+    struct Motion {
+        double start = 0.0;  // game time of Show
+        float fromY = 0.f, toY = 0.f;  // local heights the rise starts and ends at
+        float fadeAt = 0.f;
+        float endAt = 0.f;
+        bool risen = false;
+        bool faded = false;
+    };
 
     std::string _font;
-    bool _inPool = false;  // listed in the manager's textPool
+    Motion _motion;
+    bool _inPool = false;        // listed in the manager's textPool
+    uint32_t _showing = kNotShowing;  // place in the manager's list of showing texts
+    static constexpr uint32_t kNotShowing = 0xffffffffu;
 };

@@ -1,5 +1,7 @@
 #include "battle_ui/hud/UIHudTextMgr.h"
 
+#include <algorithm>
+
 #include "battle_ui/hud/EHudText.h"
 #include "core/ui/UIMgr.h"
 #include "engine/platform/Random.h"
@@ -66,7 +68,7 @@ void UIHudTextMgr::CreateText(const eng::Vector3& p_pos, const std::string& p_te
     _lastTime = now;
 
     // Drop entries whose text is gone (never expected: texts live as long as the manager).
-    while (!textPool.empty() && !textPool.front()) textPool.erase(textPool.begin());
+    while (!textPool.empty() && !textPool.back()) textPool.pop_back();
     if (textPool.empty()) {
         EHudText* made = MakeText();
         if (!made) return;
@@ -81,7 +83,7 @@ void UIHudTextMgr::CreateText(const eng::Vector3& p_pos, const std::string& p_te
         eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*_canvasRectTransform, screen,
                                                                       _canvasCamera.get(), local);
     }
-    EHudText* text = textPool.front().get();
+    EHudText* text = textPool.back().get();
     text->transform().set_localPosition({local.x, local.y, 0.f});
     text->Show(p_text, p_color, p_fontSize, kFontIndex);
 }
@@ -90,4 +92,51 @@ void UIHudTextMgr::Recycle(EHudText& text) {
     if (text._inPool) return;
     textPool.emplace_back(&text);
     text._inPool = true;
+}
+
+void UIHudTextMgr::TakeFromPool(EHudText& text) {
+    if (!textPool.empty() && textPool.back().get() == &text) {
+        textPool.pop_back();
+        return;
+    }
+    auto it = std::find_if(textPool.begin(), textPool.end(), [&text](const auto& t) { return t.get() == &text; });
+    if (it != textPool.end()) textPool.erase(it);
+}
+
+void UIHudTextMgr::StartShowing(EHudText& text) {
+    if (text._showing != EHudText::kNotShowing) return;
+    text._showing = static_cast<uint32_t>(_showing.size());
+    _showing.emplace_back(&text);
+}
+
+void UIHudTextMgr::StopShowing(EHudText& text) {
+    const uint32_t i = text._showing;
+    text._showing = EHudText::kNotShowing;
+    if (i < _showing.size() && _showing[i].get() == &text) RemoveShowing(i);
+}
+
+void UIHudTextMgr::RemoveShowing(size_t i) {
+    if (i + 1 != _showing.size()) {
+        _showing[i] = std::move(_showing.back());
+        if (EHudText* moved = _showing[i].get()) moved->_showing = static_cast<uint32_t>(i);
+    }
+    _showing.pop_back();
+}
+
+void UIHudTextMgr::LateUpdate() {
+    const double now = eng::Time::timeAsDouble();
+    for (size_t i = 0; i < _showing.size();) {
+        EHudText* text = _showing[i].get();
+        if (!text) {  // destroyed while showing
+            RemoveShowing(i);
+            continue;
+        }
+        if (text->Animate(static_cast<float>(now - text->_motion.start))) {
+            ++i;
+            continue;
+        }
+        StopShowing(*text);
+        text->gameObject().SetActive(false);
+        Recycle(*text);
+    }
 }

@@ -8,8 +8,9 @@
 //   2. the position and the real time are kept for the next text;
 //   3. only when no free text is left is a new one made from the template;
 //   4. the point is projected through the main camera and the canvas camera onto the canvas;
-//   5. the first free text is shown there (EHudText, font 1).
-// Texts are never destroyed; the pool holds as many as were ever on screen at once.
+//   5. the free text last put back is shown there (EHudText, font 1).
+// Texts are never destroyed; the pool holds as many as were ever on screen at once. The manager
+// steps the animation of every showing text once a frame, in LateUpdate.
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ public:
 
     // The template of one text (inactive, carries an EHudText); made under the manager when not set.
     eng::ObjectPtr<eng::GameObject> textItem;
-    // The free texts; a text leaves the list while it shows.
+    // The free texts, taken from and put back at the end; a text leaves the list while it shows.
     std::vector<eng::ObjectPtr<EHudText>> textPool;
 
     void CreateText(const eng::Vector3& p_pos, const std::string& p_text, const eng::Color& p_color, int p_fontSize);
@@ -65,12 +66,19 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
 
 private:
+    friend class EHudText;
     EHudText* MakeText();
+    void TakeFromPool(EHudText& text);
+    void StartShowing(EHudText& text);
+    void StopShowing(EHudText& text);
+    void RemoveShowing(size_t i);
 
     eng::ObjectPtr<eng::RectTransform> _canvasRectTransform;
     eng::ObjectPtr<eng::Camera> _canvasCamera;
+    std::vector<eng::ObjectPtr<EHudText>> _showing;  // texts on screen, in no order
     eng::Vector3 _lastPos{0.f};
     float _lastTime = -1000.f;
     int _made = 0;

@@ -1,6 +1,7 @@
 // Floating texts: the raise of repeated points, the pool, the animation's timings by colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,43 @@ TEST_F(UIHudTextMgrTest, ATextRisesThenFadesAndGrows) {
     EXPECT_NEAR(text.text->color().a, 0.f, 0.01f);  // faded from 0.2 s to 0.4 s
     EXPECT_NEAR(text.textOut->effectColor().a, 0.f, 0.01f);
     EXPECT_NEAR(text.transform().localScale().x, 1.5f, 0.01f);
+}
+
+TEST_F(UIHudTextMgrTest, RiseFadeAndGrowthFollowAnEaseOutQuadCurve) {
+    // Rise from 0 s to 0.7 s; the fade and growth from 0.2 s to 0.4 s, or 1.0 s to 1.2 s for
+    // lingering colours; both on 1 - (1 - x)^2.
+    const auto outQuad = [](float x) { return 1.f - (1.f - x) * (1.f - x); };
+    const auto part = [](float t, float from, float length) { return std::clamp((t - from) / length, 0.f, 1.f); };
+    struct Case {
+        const char* name;
+        eng::Color color;
+        float fadeFrom;
+        std::vector<int> frames;  // sample points, in frames after the text is made
+    };
+    const std::vector<Case> cases = {
+        {"white", HudColor::white, 0.2f, {1, 6, 12, 18, 21, 30, 42, 45}},
+        {"gray", HudColor::gray, 1.0f, {6, 18, 42, 60, 63, 69, 75}},
+    };
+    for (const Case& c : cases) {
+        mgr().CreateText({0.f, 0.f, 0.f}, "-3", c.color, 50);
+        EHudText& text = Only();
+        const float y0 = text.transform().localPosition().y;
+        int at = 0;
+        for (int frame : c.frames) {
+            h.Step(frame - at);
+            at = frame;
+            const float t = static_cast<float>(frame) * eng::Time::kFixedStep;
+            const float fade = outQuad(part(t, c.fadeFrom, 0.2f));
+            const std::string where = std::string(c.name) + " at frame " + std::to_string(frame);
+            EXPECT_NEAR(text.transform().localPosition().y - y0, 100.f * outQuad(part(t, 0.f, 0.7f)), 1e-3f) << where;
+            EXPECT_NEAR(text.text->color().a, 1.f - fade, 1e-4f) << where;
+            EXPECT_NEAR(text.textOut->effectColor().a, 1.f - fade, 1e-4f) << where;
+            EXPECT_NEAR(text.transform().localScale().x, 1.f + 0.5f * fade, 1e-4f) << where;
+            EXPECT_NEAR(text.transform().localScale().y, 1.f + 0.5f * fade, 1e-4f) << where;
+        }
+        h.RunFor(1.5f);
+        EXPECT_TRUE(Showing().empty()) << c.name;
+    }
 }
 
 TEST_F(UIHudTextMgrTest, TextsStandStillWhileTheGameIsStopped) {
