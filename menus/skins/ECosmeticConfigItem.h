@@ -10,6 +10,7 @@
 // Set: the common steps; the icons; a selected row is switched on and selected; RefreshState.
 // A tap selects the row unless it is the selected one.
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/scene/Resources.h"

@@ -4,6 +4,7 @@
 // a tap selects the row unless it is the selected one. Icons: background and front.
 // Copies come from the template "UI/EHeroItem_bloodBar".
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "menus/skins/ECosmeticConfigItem.h"

@@ -4,6 +4,7 @@
 // on and selects the selected row; a tap selects the row unless it is the selected one.
 // Copies come from the template "UI/EHeroItem_footprint".
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "menus/skins/ECosmeticConfigItem.h"
