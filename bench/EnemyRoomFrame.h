@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "BenchData.h"
 #include "battle/BattleParts.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/room/Level.h"
@@ -31,12 +32,7 @@ using Kinds = std::vector<std::pair<const char*, const char*>>;
 inline void EnemyRoomFrame(benchmark::State& state, const char* roomName, const Kinds& kinds,
                            const eng::Vector3& heroAt = eng::Vector3(0.f)) {
     using namespace eng;
-    const char* res = std::getenv("SKARVEL_RESOURCES");
-    Paths::SetResourcesDir(res ? res : "resources");
-    if (!ConfigLoadMgr::LoadLocalConfig()) {
-        state.SkipWithError("the configuration tables did not load (set SKARVEL_RESOURCES)");
-        return;
-    }
+    if (!LoadTables(state)) return;
     RegisterBattleParts();
     RegisterEnemyParts();
     Engine engine;

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "battle/enemy/Enemy.h"
 #include "battle/floor/EMiniMapMgr.h"
 #include "battle/projectiles/Bullet.h"
@@ -108,8 +109,7 @@ struct Battle {
         dataDir = std::filesystem::temp_directory_path() / "skarvel_battle_bench";
         std::filesystem::create_directories(dataDir);
         Paths::SetDataDir(dataDir);
-        const char* res = std::getenv("SKARVEL_RESOURCES");
-        Paths::SetResourcesDir(res ? res : "resources");
+        bench::UseResources();
         Log::SetEnabled(false);
         Random::InitState(1);
         SetUpGame();

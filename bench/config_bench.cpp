@@ -10,15 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "BenchData.h"
 #include "core/config/ConfigLoadMgr.h"
 #include "engine/platform/Paths.h"
 
 namespace {
 
-void UseResources() {
-    const char* res = std::getenv("SKARVEL_RESOURCES");
-    eng::Paths::SetResourcesDir(res ? res : "resources");
-}
+using bench::UseResources;
 
 void BM_LoadLocalConfig(benchmark::State& state) {
     UseResources();

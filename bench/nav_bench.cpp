@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "BenchData.h"
 #include "battle/BattleParts.h"
 #include "battle/room/Level.h"
 #include "battle/room/XmlToScene.h"
@@ -73,12 +74,7 @@ BENCHMARK(BM_NavObstacleUpdate)->Arg(40)->Arg(7)->Arg(50)->Unit(benchmark::kMicr
 // A room entry: the room built from its file, then its whole mesh. The room is taken away
 // again untimed.
 void BM_RoomBuild(benchmark::State& state) {
-    const char* res = std::getenv("SKARVEL_RESOURCES");
-    Paths::SetResourcesDir(res ? res : "resources");
-    if (!ConfigLoadMgr::LoadLocalConfig()) {
-        state.SkipWithError("the configuration tables did not load (set SKARVEL_RESOURCES)");
-        return;
-    }
+    if (!bench::LoadTables(state)) return;
     RegisterBattleParts();
     Engine engine;
     for (auto _ : state) {

@@ -391,6 +391,8 @@ struct NavMeshService::Impl {
     int CutLayer(const rcCompactHeightfield& chf, const Grid& g, int tx, int tz,
                  std::vector<std::pair<unsigned char*, int>>& out);
     int CountPolys() const;
+    // Counts the built mesh's polygons; an empty mesh is warned of and cleared (false).
+    bool Recount(float agentRadius);
 };
 
 NavMeshService::NavMeshService() : impl_(std::make_unique<Impl>()) {}
@@ -748,6 +750,15 @@ int NavMeshService::Impl::CountPolys() const {
     return n;
 }
 
+bool NavMeshService::Impl::Recount(float agentRadius) {
+    polys = CountPolys();
+    if (polys > 0) return true;
+    Log::Warning("NavMeshSurface::Build: nothing is walkable for agents of radius ", agentRadius,
+                 "; the navigation mesh is empty");
+    Clear();
+    return false;
+}
+
 bool NavMeshService::Build(float agentRadius) {
     Impl& m = *impl_;
     if (!std::isfinite(agentRadius) || agentRadius < 0.f) {
@@ -892,14 +903,7 @@ bool NavMeshService::Build(float agentRadius) {
     for (const Quad& q : m.quads) m.floors.push_back(q.plan);
     m.grid = g;
     m.radius = agentRadius;
-    m.polys = m.CountPolys();
-    if (m.polys == 0) {
-        Log::Warning("NavMeshSurface::Build: nothing is walkable for agents of radius ", agentRadius,
-                     "; the navigation mesh is empty");
-        m.Clear();
-        return false;
-    }
-    return true;
+    return m.Recount(agentRadius);
 }
 
 bool NavMeshService::Update(float agentRadius) {
@@ -936,14 +940,7 @@ bool NavMeshService::Update(float agentRadius) {
     // Out of room for obstacles or a tile that would not build: start afresh.
     if (!ok) return Build(agentRadius);
     m.pieces.swap(m.wanted);
-    m.polys = m.CountPolys();
-    if (m.polys == 0) {
-        Log::Warning("NavMeshSurface::Build: nothing is walkable for agents of radius ", agentRadius,
-                     "; the navigation mesh is empty");
-        m.Clear();
-        return false;
-    }
-    return true;
+    return m.Recount(agentRadius);
 }
 
 // ---- queries ---------------------------------------------------------------------------------
