@@ -6,8 +6,8 @@
 // topped up untimed between frames so the run goes on; enemies get health enough not to die.
 // Heap allocations are counted over the timed frames (allocs/frame). Run from the repository
 // root, or with SKARVEL_RESOURCES pointing at resources/. With SKARVEL_ALLOC_SITES=N set, the
-// allocations of ten timed frames from frame N on (0 when N is empty) are traced and their call
-// sites printed (offsets in the program: addr2line -f -C -e battle_bench OFFSET...), to find what
+// allocations of ten timed frames (SKARVEL_ALLOC_FRAMES of them when set) from frame N on (0 when
+// N is empty) are traced and their call sites printed (offsets in the program: addr2line -f -C -e battle_bench OFFSET...), to find what
 // still allocates.
 #include <benchmark/benchmark.h>
 
@@ -192,17 +192,22 @@ void BM_BattleFrame(benchmark::State& state) {
             bullets.emplace_back(g);
         }
     };
-    fire(shots);
+    // Warm-up, ten seconds: the bullets are fired over the first five, so their 5 s lives end
+    // spread out as a hero's volleys' do, and by the end the shot, effect and text pools have
+    // grown to what the room keeps in play.
+    constexpr int kRampFrames = 300;
     b.KeepHeroAlive();
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 2 * kRampFrames; ++i) {
+        fire(std::min(shots, shots * (i + 1) / kRampFrames));
         b.engine.Step();
         b.KeepHeroAlive();
-        fire(shots);
     }
+    fire(shots);
     long allocations = 0;
     int frames = 0;
-    constexpr int kTracedFrames = 10;
     const char* traceFrom = std::getenv("SKARVEL_ALLOC_SITES");
+    const char* traceCount = std::getenv("SKARVEL_ALLOC_FRAMES");
+    const int kTracedFrames = traceCount ? std::max(1, std::atoi(traceCount)) : 10;
     const bool trace = traceFrom != nullptr;
     const int firstTraced = trace ? std::atoi(traceFrom) : 0;
     g_siteCount = 0;

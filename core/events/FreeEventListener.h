@@ -4,7 +4,7 @@
 // A listener is a method bound to its object: RemoveListener finds "the same method on the
 // same object". The event does not own the objects, but it watches them: a listener whose
 // object has been destroyed is dropped and never called. Objects are watched through their
-// life token, so the owner must be an eng::Object (a component or a scene object) or derive
+// life slot, so the owner must be an eng::Object (a component or a scene object) or derive
 // from ListenerOwner; static functions need no owner. A lambda may be added under an owner
 // and a key of the caller's choice, and is removed by the same pair.
 //
@@ -22,19 +22,14 @@
 
 #include "engine/scene/Object.h"
 
-// Gives a plain (non-scene) object a life token, so events drop its listeners when it dies.
-// A copy is a new owner: it does not share the original's listeners or token.
+// Gives a plain (non-scene) object a life slot, so events drop its listeners when it dies.
+// A copy is a new owner: it does not share the original's listeners or slot.
 class ListenerOwner {
 public:
-    ListenerOwner() : token_(std::make_shared<eng::detail::LifeToken>()) {}
-    ListenerOwner(const ListenerOwner&) : ListenerOwner() {}
-    ListenerOwner& operator=(const ListenerOwner&) { return *this; }
-    ~ListenerOwner() { token_->alive = false; }
-
-    const std::shared_ptr<eng::detail::LifeToken>& lifeToken() const { return token_; }
+    eng::detail::LifeRef life() const { return life_.ref(); }
 
 private:
-    std::shared_ptr<eng::detail::LifeToken> token_;
+    eng::detail::LifeSlot life_;
 };
 
 class FreeEventListener {
@@ -51,7 +46,7 @@ public:
         static_assert(kWatchable<T>, "a listener's owner must be an eng::Object or a ListenerOwner");
         if (!owner || !method) return NullListener();
         C* self = owner;
-        Add(MakeEntry<C>(self, owner->lifeToken(), method, [self, method] { (self->*method)(); }), init);
+        Add(MakeEntry<C>(self, owner->life(), method, [self, method] { (self->*method)(); }), init);
     }
     // A lambda (or any callable) under `owner` and `key`; remove it with the same pair.
     template <class T>
@@ -88,12 +83,12 @@ private:
 
     struct Entry {
         const void* owner = nullptr;
-        std::shared_ptr<eng::detail::LifeToken> life;  // null: lives for ever
+        eng::detail::LifeRef life;  // unset: lives for ever
         const std::type_info* kind = nullptr;          // what `id` holds
         std::shared_ptr<const void> id;                // the method pointer, the key or the function
         bool (*same)(const void* stored, const void* probe) = nullptr;
         std::function<void()> call;
-        bool alive() const { return !life || life->alive; }
+        bool alive() const { return !life || life.alive(); }
     };
     using EntryPtr = std::shared_ptr<const Entry>;
 
@@ -111,12 +106,12 @@ private:
     }
 
     template <class C>
-    static EntryPtr MakeEntry(const C* self, std::shared_ptr<eng::detail::LifeToken> life, void (C::*method)(),
+    static EntryPtr MakeEntry(const C* self, eng::detail::LifeRef life, void (C::*method)(),
                               std::function<void()> call) {
         using M = void (C::*)();
         auto e = std::make_shared<Entry>();
         e->owner = static_cast<const void*>(self);
-        e->life = std::move(life);
+        e->life = life;
         e->kind = &typeid(M);
         e->id = std::make_shared<M>(method);
         e->same = &SameMethod<C>;
@@ -127,7 +122,7 @@ private:
     static EntryPtr MakeEntry(T* owner, std::string key, std::function<void()> call) {
         auto e = std::make_shared<Entry>();
         e->owner = static_cast<const void*>(owner);
-        e->life = owner->lifeToken();
+        e->life = owner->life();
         e->kind = &typeid(std::string);
         e->id = std::make_shared<std::string>(std::move(key));
         e->same = &SameKey;

@@ -114,7 +114,7 @@ float AngleGap(float a, float b) {
 // ---- state -----------------------------------------------------------------------------------
 
 struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
-    enum class Kind : uint8_t { Enter, Stay, Exit, None };
+    enum class Kind : uint8_t { Enter, Stay, Exit };
 
     // A touching pair; `a` has the lower instance id.
     struct Pair {
@@ -129,10 +129,11 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         float separations[2]{};
         b2Vec2 normal{0.f, 0.f};  // from a toward b
     };
+    // A change found by the last step, pointing at its pair: in `previous` for an exit, in
+    // `pairs` for an enter or a stay. Neither list is resized while the events are told.
     struct Event {
         Kind kind;
-        size_t index;  // into `pairs` for enter and stay
-        Pair pair;
+        uint32_t index;
         float movedA, movedB;
     };
 
@@ -140,6 +141,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     std::vector<std::unique_ptr<Body>> bodies;
     std::array<uint32_t, kLayerCount> matrix{};
     std::vector<Pair> pairs;    // touching at the end of the last step, sorted by key
+    std::vector<Pair> previous; // touching the step before, kept while its exits are told
     std::vector<Pair> scratch;  // being collected
     struct SortKey {
         uint64_t key;   // ida, idb in signed order
@@ -171,6 +173,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     bool gridDirty = true;
     uint32_t queryStamp = 0;  // marks bodies already seen by the query under way
     bool delivering = false;
+    bool dropPending = false;  // pairs marked dropped while delivering, erased once it ends
     // Solid fixtures of static bodies: few, so moving bodies test them without the broad phase.
     std::vector<b2Fixture*> staticSolids;
     bool staticsDirty = false;
@@ -995,7 +998,7 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         size_t i = 0, j = 0;
         while (i < pairs.size() || j < scratch.size()) {
             if (j == scratch.size() || (i < pairs.size() && KeyLess(pairs[i], scratch[j]))) {
-                events.push_back(MakeEvent(Kind::Exit, 0, pairs[i]));
+                events.push_back(MakeEvent(Kind::Exit, i, pairs[i]));
                 ++i;
             } else if (i == pairs.size() || KeyLess(scratch[j], pairs[i])) {
                 events.push_back(MakeEvent(Kind::Enter, j, scratch[j]));
@@ -1006,27 +1009,51 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 ++j;
             }
         }
+        previous.swap(pairs);
         pairs.swap(scratch);
         scratch.clear();
     }
 
+    // The pairs of a collider that is going. While the events are told the lists keep their
+    // size (events point into them), so its pairs are marked, not told, and erased at the end.
+    void DropPairsOf(const Collider& c) {
+        auto of = [&c](const Pair& p) { return p.a == &c || p.b == &c; };
+        if (!delivering) {
+            std::erase_if(pairs, of);
+            return;
+        }
+        for (std::vector<Pair>* list : {&pairs, &previous})
+            for (Pair& p : *list)
+                if (of(p)) p.dropped = true;
+        dropPending = true;
+    }
+
     static float MovedOf(const Collider* c) { return c->body_ ? c->body_->moved : 0.f; }
 
-    Event MakeEvent(Kind k, size_t index, const Pair& p) { return Event{k, index, p, MovedOf(p.a), MovedOf(p.b)}; }
+    static Event MakeEvent(Kind k, size_t index, const Pair& p) {
+        return Event{k, static_cast<uint32_t>(index), MovedOf(p.a), MovedOf(p.b)};
+    }
+    Pair& PairOf(const Event& e) { return e.kind == Kind::Exit ? previous[e.index] : pairs[e.index]; }
 
     static bool Takes(const Collider* c) { return c->body_ && c->fixtureCount_ > 0; }
 
     // The struck side first, then the striker (see Physics.h).
-    static bool AFirst(const Event& e) {
+    static bool AFirst(const Event& e, const Pair& p) {
         if (std::fabs(e.movedA - e.movedB) > 1e-4f) return e.movedA < e.movedB;
-        const bool ta = e.pair.a->applied_.trigger, tb = e.pair.b->applied_.trigger;
+        const bool ta = p.a->applied_.trigger, tb = p.b->applied_.trigger;
         if (ta != tb) return !ta;
         return true;
     }
 
+    static uint8_t HookOf(Kind kind, bool trigger) {
+        if (kind == Kind::Stay) return trigger ? Component::kTriggerStayHook : Component::kCollisionStayHook;
+        return trigger ? Component::kTriggerHook : Component::kCollisionHook;
+    }
+
     void Tell(Collider& self, Collider& other, Kind kind, const Pair& p) {
         GameObject& g = self.gameObject();
-        if (!g.activeInHierarchy()) return;
+        const uint8_t hook = HookOf(kind, p.trigger);
+        if (!g.activeInHierarchy() || !(g.hooks() & hook)) return;
         Collision col;
         if (!p.trigger) {
             col.collider = &other;
@@ -1048,8 +1075,6 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         // can switch itself on in response; an object hidden in the hierarchy hears nothing.
         const auto& comps = g.components();
         const size_t n = comps.size();
-        const uint8_t hook = kind == Kind::Stay ? (p.trigger ? Component::kTriggerStayHook : Component::kCollisionStayHook)
-                                                : (p.trigger ? Component::kTriggerHook : Component::kCollisionHook);
         for (size_t i = 0; i < n && i < comps.size(); ++i) {
             Component* c = comps[i].get();
             if (!g.activeInHierarchy()) break;
@@ -1073,8 +1098,6 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                     else
                         Guard("OnCollisionExit", *c, [&] { c->OnCollisionExit(col); });
                     break;
-                case Kind::None:
-                    break;
             }
         }
     }
@@ -1084,23 +1107,26 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         bool anyDropped = false;
         for (size_t e = 0; e < events.size(); ++e) {
             const Event& ev = events[e];
-            if (ev.kind == Kind::None) continue;
-            Collider* a = ev.pair.a;
-            Collider* b = ev.pair.b;
+            Pair& pair = PairOf(ev);
+            if (pair.dropped) continue;  // a collider of it was destroyed during this delivery
+            Collider* a = pair.a;
+            Collider* b = pair.b;
             if (ev.kind != Kind::Exit) {
                 const bool ok = Takes(a) && Takes(b) &&
                                 Collide(LayerIndex(a->gameObject().layer()), LayerIndex(b->gameObject().layer()));
                 if (!ok) {
                     if (ev.kind == Kind::Enter) {
-                        pairs[ev.index].dropped = true;
+                        pair.dropped = true;
                         anyDropped = true;
                     }
                     continue;
                 }
             }
             const Kind kind = ev.kind;
-            const Pair pair = ev.pair;
-            if (AFirst(ev)) {
+            // Most stays (a shot passing through a body) have nobody to hear them.
+            const uint8_t hook = HookOf(kind, pair.trigger);
+            if (kind == Kind::Stay && !(a->gameObject().hooks() & hook) && !(b->gameObject().hooks() & hook)) continue;
+            if (AFirst(ev, pair)) {
                 Tell(*a, *b, kind, pair);
                 Tell(*b, *a, kind, pair);
             } else {
@@ -1110,7 +1136,9 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         }
         delivering = false;
         events.clear();
-        if (anyDropped) std::erase_if(pairs, [](const Pair& p) { return p.dropped; });
+        previous.clear();
+        if (anyDropped || dropPending) std::erase_if(pairs, [](const Pair& p) { return p.dropped; });
+        dropPending = false;
     }
 
     // ---- controller ----
@@ -1246,7 +1274,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 bool PhysicsWorld::LayersCollide(int layerA, int layerB) const { return !GetIgnoreLayerCollision(layerA, layerB); }
 
 int PhysicsWorld::bodyCount() const { return static_cast<int>(impl_->bodies.size()); }
-int PhysicsWorld::touchingPairCount() const { return static_cast<int>(impl_->pairs.size()); }
+int PhysicsWorld::touchingPairCount() const {
+    const auto& pairs = impl_->pairs;
+    return static_cast<int>(std::count_if(pairs.begin(), pairs.end(), [](const Impl::Pair& p) { return !p.dropped; }));
+}
 
 void PhysicsWorld::Register(Collider& c) {
     if (c.body_) return;
@@ -1287,14 +1318,11 @@ void PhysicsWorld::Unregister(Collider& c) {
 void PhysicsWorld::ColliderDestroyed(Collider& c) {
     Unregister(c);
     Impl& m = *impl_;
-    if (m.delivering)
-        for (auto& e : m.events)
-            if (e.pair.a == &c || e.pair.b == &c) e.kind = Impl::Kind::None;
     const size_t base = m.endedStack.size();
     for (const auto& p : m.pairs)
-        if (p.a == &c || p.b == &c) m.endedStack.push_back(p);
+        if (!p.dropped && (p.a == &c || p.b == &c)) m.endedStack.push_back(p);
+    m.DropPairsOf(c);
     if (m.endedStack.size() == base) return;
-    std::erase_if(m.pairs, [&c](const Impl::Pair& p) { return p.a == &c || p.b == &c; });
     // The survivor hears of the end at once: after this the collider is gone.
     const size_t end = m.endedStack.size();
     for (size_t i = base; i < end; ++i) {
@@ -1308,10 +1336,7 @@ void PhysicsWorld::ColliderDestroyed(Collider& c) {
 
 void PhysicsWorld::Forget(Collider& c) {
     Unregister(c);
-    Impl& m = *impl_;
-    std::erase_if(m.pairs, [&c](const Impl::Pair& p) { return p.a == &c || p.b == &c; });
-    for (auto& e : m.events)
-        if (e.pair.a == &c || e.pair.b == &c) e.kind = Impl::Kind::None;
+    impl_->DropPairsOf(c);
 }
 
 void PhysicsWorld::MoveController(CharacterController& cc, const Vector3& delta) {

@@ -40,6 +40,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, Component* (*cloner)(const
     ref.gameObject_ = this;
     ref.cloner_ = cloner;
     ref.hooks_ = hooks;
+    hooks_ |= hooks;
     components_.push_back(std::move(c));
     Engine::Current().OnComponentAdded(ref);
 }

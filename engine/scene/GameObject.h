@@ -90,6 +90,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The per-frame hooks of all its components together (Component::Hook bits), so a contact
+    // nobody here handles is passed over without visiting each component.
+    uint8_t hooks() const { return hooks_; }
 
     // Kept across SceneManager::LoadScene (applies to the object's root).
     void DontDestroyOnLoad() { transform_.root().gameObject().keepOnLoad_ = true; }
@@ -124,6 +127,7 @@ private:
     bool keepOnLoad_ = false;
     bool destroying_ = false;
     bool retiring_ = false;
+    uint8_t hooks_ = 0;
     size_t engineIndex_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

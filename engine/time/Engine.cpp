@@ -372,39 +372,16 @@ void Engine::RetireNow(GameObject& root) {
     if (!root.activeInHierarchy_ && !root.destroying_) Renew(root);
 }
 
-std::shared_ptr<detail::LifeToken> Engine::SpareToken() {
-    // Handles from a last life may still watch a token; a few are looked at per call, from a
-    // cursor that goes round the list, so tokens watched a while are met again later on.
-    constexpr size_t kLooks = 8;
-    for (size_t k = 0; k < kLooks && k < spareTokens_.size(); ++k) {
-        if (spareCursor_ >= spareTokens_.size()) spareCursor_ = 0;
-        const size_t i = spareCursor_++;
-        if (spareTokens_[i].use_count() != 1) continue;
-        std::shared_ptr<detail::LifeToken> t = std::move(spareTokens_[i]);
-        spareTokens_[i] = std::move(spareTokens_.back());
-        spareTokens_.pop_back();
-        spareCursor_ = i;  // the one moved in is looked at next
-        return t;
-    }
-    return std::make_shared<detail::LifeToken>();
-}
-
 void Engine::Renew(GameObject& root) {
     if (root.activeInHierarchy_ || root.destroying_) {
         Log::Error("Renew refused for '", root.name_, "': only a switched-off object is renewed");
         return;
     }
-    constexpr size_t kMaxSpares = 1024;
-    auto renew = [this](Object& o) {
-        std::shared_ptr<detail::LifeToken> old = o.token_;
-        o.Renew(SpareToken());
-        if (spareTokens_.size() < kMaxSpares) spareTokens_.push_back(std::move(old));
-    };
     root.transform_.Walk([&](Transform& t) {
         GameObject& g = t.gameObject();
-        renew(g);
+        g.Renew();
         for (const auto& c : g.components_) {
-            renew(*c);
+            c->Renew();
             if (c->pendingStart_) {
                 std::erase(pendingStart_, c.get());
                 c->pendingStart_ = false;
@@ -434,6 +411,7 @@ void Engine::Release(GameObject& obj) {
         Unlist(*c);
     }
     obj.components_.clear();
+    obj.hooks_ = 0;
     const size_t idx = obj.engineIndex_;
     if (idx != objects_.size() - 1) {
         std::swap(objects_[idx], objects_.back());
@@ -454,6 +432,8 @@ void Engine::DestroyComponentNow(Component& c) {
     Unlist(c);
     auto it = std::find_if(g.components_.begin(), g.components_.end(), [&c](const auto& p) { return p.get() == &c; });
     if (it != g.components_.end()) g.components_.erase(it);
+    g.hooks_ = 0;
+    for (const auto& other : g.components_) g.hooks_ |= other->hooks_;
 }
 
 void Engine::Unlist(Component& c) {

@@ -144,7 +144,6 @@ private:
     void QueueDestroy(Object* target, bool isComponent, float delay, bool retire = false);
     void RetireNow(GameObject& root);
     void List(Component& c);
-    std::shared_ptr<detail::LifeToken> SpareToken();
     void FlushIdleDestroys();
     // Held by every engine call that may run component callbacks; when the outermost one ends
     // outside a frame, destructions asked for meanwhile are taken.
@@ -188,9 +187,6 @@ private:
     std::vector<Component*> startBatch_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<ObjectPtr<GameObject>> destroyOrder_;  // DestroyNow's subtrees, nested calls stacked
-    // Live tokens of renewed objects' last lives; one nobody watches any more is reused.
-    std::vector<std::shared_ptr<detail::LifeToken>> spareTokens_;
-    size_t spareCursor_ = 0;  // where SpareToken looks next
     int buildDepth_ = 0;
     int apiDepth_ = 0;
     bool idleDestroyPending_ = false;

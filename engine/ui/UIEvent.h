@@ -38,18 +38,18 @@ public:
     }
 
     // A plain listener; remove it with the returned handle.
-    ListenerId AddListener(Fn fn) { return Add(std::move(fn), nullptr, nullptr, {}, false); }
+    ListenerId AddListener(Fn fn) { return Add(std::move(fn), nullptr, {}, {}, false); }
     // A listener under an owner key (any address), removed with RemoveListener(owner).
-    ListenerId AddListener(const void* owner, Fn fn) { return Add(std::move(fn), owner, nullptr, {}, false); }
+    ListenerId AddListener(const void* owner, Fn fn) { return Add(std::move(fn), owner, {}, {}, false); }
     // A listener owned by a scene object: also skipped once the owner is destroyed.
     ListenerId AddListener(const Object* owner, Fn fn) {
-        return Add(std::move(fn), owner, owner ? owner->lifeToken() : nullptr, {}, false);
+        return Add(std::move(fn), owner, owner ? owner->life() : detail::LifeRef{}, {}, false);
     }
     // A bound member function; RemoveListener(obj, method) finds it again.
     template <class T>
     ListenerId AddListener(T* obj, void (T::*method)(Args...)) {
-        std::shared_ptr<detail::LifeToken> token;
-        if constexpr (std::is_base_of_v<Object, T>) token = obj ? static_cast<const Object*>(obj)->lifeToken() : nullptr;
+        detail::LifeRef token;
+        if constexpr (std::is_base_of_v<Object, T>) token = obj ? static_cast<const Object*>(obj)->life() : detail::LifeRef{};
         return Add([obj, method](Args... a) { (obj->*method)(std::forward<Args>(a)...); }, obj, std::move(token),
                    MethodKey(method), true);
     }
@@ -97,7 +97,7 @@ public:
         const size_t n = entries_.size();
         for (size_t i = 0; i < n; ++i) {
             Entry* e = entries_[i].get();  // boxed: a listener added now never moves this one
-            if (e->removed || (e->token && !e->token->alive)) continue;
+            if (e->removed || (e->token && !e->token.alive())) continue;
             e->fn(args...);
         }
     }
@@ -107,7 +107,7 @@ private:
     struct Entry {
         ListenerId id = 0;
         const void* owner = nullptr;
-        std::shared_ptr<detail::LifeToken> token;
+        detail::LifeRef token;  // unset: not watched
         Key method{};
         bool hasMethod = false;
         bool removed = false;
@@ -122,12 +122,12 @@ private:
         return k;
     }
 
-    ListenerId Add(Fn fn, const void* owner, std::shared_ptr<detail::LifeToken> token, Key method, bool hasMethod) {
+    ListenerId Add(Fn fn, const void* owner, detail::LifeRef token, Key method, bool hasMethod) {
         if (!fn) return 0;
         auto e = std::make_unique<Entry>();
         e->id = ++nextId_;
         e->owner = owner;
-        e->token = std::move(token);
+        e->token = token;
         e->method = method;
         e->hasMethod = hasMethod;
         e->fn = std::move(fn);

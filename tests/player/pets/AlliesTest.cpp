@@ -83,7 +83,7 @@ TEST_F(AlliesTest, EveryHitCarriesHalfThePlayersAttackWithoutCritOrElement) {
     hero().set_sleep(true);  // it neither shoots nor walks; the allies wait for it below
 
     eng::ObjectPtr<eng::GameObject> drone = Summon("Partner/UAV", {0.f, 0.f, 0.f});
-    eng::ObjectPtr<eng::GameObject> dog = Summon("Partner/Dog", {2.f, 0.f, 0.f});
+    Summon("Partner/Dog", {2.f, 0.f, 0.f});
     h.RunFor(0.5f);
     hero().set_sleep(false);
     hero().transform().set_position({-30.f, 0.f, -30.f});  // out of the way of the shots

@@ -189,7 +189,6 @@ TEST_F(PartnerTest, TheCannonShotTurnsBackAtItsFirstWallAndVanishesAtThePetOrWhe
         Wear(4, 2085);
         Level* level = StartPets();
         PlaceEnemy(*level, {6.f, 0.f, 0.f});
-        eng::ObjectPtr<Partner> owner = pet();
         ASSERT_FALSE(AttackTimes("Bullet_TanShePao", 1.6f).empty());
         std::vector<Bullet*> shots = Shots("Bullet_TanShePao");
         ASSERT_EQ(shots.size(), 1u);
