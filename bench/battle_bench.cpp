@@ -192,12 +192,13 @@ void BM_BattleFrame(benchmark::State& state) {
             bullets.emplace_back(g);
         }
     };
-    // Warm-up, ten seconds: the bullets are fired over the first five, so their 5 s lives end
-    // spread out as a hero's volleys' do, and by the end the shot, effect and text pools have
-    // grown to what the room keeps in play.
+    // Warm-up, thirty seconds: the bullets are fired over the first five, so their 5 s lives end
+    // spread out as a hero's volleys' do, and the rest lets the shot, effect, text and record
+    // pools grow to what the room keeps in play (more texts show as the enemies close in).
     constexpr int kRampFrames = 300;
+    constexpr int kWarmUpFrames = 1800;
     b.KeepHeroAlive();
-    for (int i = 0; i < 2 * kRampFrames; ++i) {
+    for (int i = 0; i < kWarmUpFrames; ++i) {
         fire(std::min(shots, shots * (i + 1) / kRampFrames));
         b.engine.Step();
         b.KeepHeroAlive();

@@ -96,13 +96,6 @@ eng::GameObject* KindSkeleton::Fire(std::string_view bullet, const eng::Vector3&
     return shot;
 }
 
-eng::GameObject* KindSkeleton::FireHeld(std::string_view bullet, const eng::Vector3& position,
-                                        const eng::Quaternion& rotation, const MovementDatPtr& dat) {
-    eng::GameObject* shot = Spawn(bullet, position, rotation);
-    if (shot) BulletMovement::Create(shot, dat);
-    return shot;
-}
-
 eng::GameObject* KindSkeleton::MuzzleAt(const std::vector<eng::ObjectPtr<eng::GameObject>>& points, size_t index,
                                         std::string_view kind) {
     eng::GameObject* p = index < points.size() ? points[index].get() : nullptr;
@@ -121,13 +114,21 @@ void KindSkeleton::LinkAttack(eng::GameObject* obj, Enemy& e) {
         if (auto* hurt = obj->GetComponent<EnemyAttack>()) hurt->Init(&e);
 }
 
+eng::GameObject* KindSkeleton::StraightShot(std::string_view bullet, const eng::Vector3& at,
+                                            const eng::Quaternion& rotation, float speed) {
+    eng::GameObject* b = ShotPool::Take(bullet, at, rotation);
+    if (!b) return nullptr;
+    // A reused shot keeps the mover of its last flight.
+    auto* mover = b->GetComponent<Enemy_Bullet01>();
+    if (!mover) mover = b->AddComponent<Enemy_Bullet01>();
+    mover->Launch(speed);
+    return b;
+}
+
 eng::GameObject* KindSkeleton::FixedShot(Enemy& e, std::string_view bullet, const eng::Vector3& at,
                                          const eng::Vector3& euler) {
-    eng::GameObject* b = Spawn(bullet, at, eng::Quat::Euler(euler));
-    if (b) {
-        b->AddComponent<Enemy_Bullet01>();
-        LinkAttack(b, e);
-    }
+    eng::GameObject* b = StraightShot(bullet, at, eng::Quat::Euler(euler), Enemy_Bullet01::kDefaultSpeed);
+    LinkAttack(b, e);
     return b;
 }
 

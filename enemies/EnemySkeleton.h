@@ -167,7 +167,11 @@ struct KindSkeleton {
     static void StopAndShoot(Enemy& e);
     // The damage of a template's EnemyAttack follows the enemy that made the object; nothing for none.
     static void LinkAttack(eng::GameObject* obj, Enemy& e);
-    // A straight shot that carries no record: `bullet` with an Enemy_Bullet01 at its default speed.
+    // A straight shot that carries no record: `bullet` with an Enemy_Bullet01 at `speed`, taken
+    // from the ShotPool (the caller must not keep it past the call); or null.
+    static eng::GameObject* StraightShot(std::string_view bullet, const eng::Vector3& at,
+                                         const eng::Quaternion& rotation, float speed);
+    // The same with the default speed, its damage following `e`.
     static eng::GameObject* FixedShot(Enemy& e, std::string_view bullet, const eng::Vector3& at,
                                       const eng::Vector3& euler);
     // The missile record: an arc at speed 20 that ends with two effects and a sound.
@@ -182,13 +186,10 @@ struct KindSkeleton {
     static eng::GameObject* Spawn(std::string_view templatePath, const eng::Vector3& position,
                                   const eng::Quaternion& rotation);
     // A shot of `bullet` driven by the shared record, taken from the ShotPool (a reused shot is
-    // readied as a new one): the caller must not keep it past the call.
+    // readied as a new one): the caller must not keep it past the call, other than through a
+    // handle (a halo's target) or a ShotPool::Release of its own lifetime.
     static eng::GameObject* Fire(std::string_view bullet, const eng::Vector3& position, const eng::Quaternion& rotation,
                                  const MovementDatPtr& dat);
-    // The same as a new copy that is never pooled, for a caller that goes on handling the shot
-    // (a halo under it, a lifetime of its own).
-    static eng::GameObject* FireHeld(std::string_view bullet, const eng::Vector3& position,
-                                     const eng::Quaternion& rotation, const MovementDatPtr& dat);
 
     // ---- contact ----
     static void Contact(Enemy& e, const EnemyKind& row, eng::Collider& other) {

@@ -1,10 +1,17 @@
 #include "battle/projectiles/Enemy_Bullet01.h"
 
 #include "battle/projectiles/ProjectileRules.h"
+#include "battle/projectiles/ShotPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
+
+void Enemy_Bullet01::Launch(float flightSpeed) {
+    speed = flightSpeed;
+    fanTan = true;
+    _ended = false;
+}
 
 void Enemy_Bullet01::Update() {
     eng::Transform& t = transform();
@@ -15,7 +22,7 @@ void Enemy_Bullet01::OnTriggerEnter(eng::Collider& other) {
     if (_ended || projectile::PassesBy(other, projectile::FixedMoverShooter(*this))) return;
     projectile::PlayFixedMoverHit(transform().position());
     _ended = true;
-    eng::Destroy(&gameObject());
+    ShotPool::Release(gameObject());
 }
 
 void Enemy_Bullet01::OnCollisionEnter(const eng::Collision& collision) {
@@ -27,5 +34,5 @@ void Enemy_Bullet01::OnCollisionEnter(const eng::Collision& collision) {
         return;
     }
     _ended = true;
-    eng::Destroy(&gameObject());
+    ShotPool::Release(gameObject());
 }

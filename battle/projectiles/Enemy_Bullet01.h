@@ -4,13 +4,18 @@
 // see ProjectileRules.h); a solid contact with a wall or obstacle
 // bounces it once (mirrored on the contact normal) and destroys it the next time. Every contact
 // plays "BulletExplosionFire" and "etfx_explosion_bullet". Its damage comes from the object's
-// EnemyAttack.
+// EnemyAttack. Its end goes through the ShotPool, so a shot taken from the pool goes back to it.
 #include "engine/scene/Component.h"
 
 class Enemy_Bullet01 : public eng::Component {
 public:
+    static constexpr float kDefaultSpeed = 7.5f;
+
     bool fanTan = true;  // one wall bounce left
-    float speed = 7.5f;
+    float speed = kDefaultSpeed;
+
+    // Ready for a new flight at `speed`, its bounce back (a pooled shot's mover is reused).
+    void Launch(float flightSpeed);
 
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;

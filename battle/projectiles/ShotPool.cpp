@@ -4,6 +4,7 @@
 #include "battle/projectiles/BulletEffect.h"
 #include "battle/projectiles/BulletMovement.h"
 #include "battle/projectiles/EnemyAttack.h"
+#include "battle/projectiles/Enemy_Bullet01.h"
 #include "engine/anim/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -166,7 +167,9 @@ bool PooledShot::Reusable() const {
     if (!SameParts(g.transform(), parts) || parts != _partCount) return false;
     const auto& comps = g.components();
     if (comps.size() < _componentCount || comps.size() > _componentCount + 1) return false;
-    return comps.size() == _componentCount || dynamic_cast<BulletMovement*>(comps.back().get()) != nullptr;
+    if (comps.size() == _componentCount) return true;
+    const eng::Component* mover = comps.back().get();
+    return dynamic_cast<const BulletMovement*>(mover) || dynamic_cast<const Enemy_Bullet01*>(mover);
 }
 
 void PooledShot::Restore() {

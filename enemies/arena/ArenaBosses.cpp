@@ -551,10 +551,9 @@ void Spider01::OnTriggerEnter(eng::Collider& other) {
 void Spider01::Volley() {
     for (const auto& p : lanchPoints) {
         if (!p) continue;
-        eng::GameObject* shot = K::Spawn(bullet, p->transform().position(), p->transform().rotation());
-        if (!shot) continue;
-        shot->AddComponent<Enemy_Bullet01>();
-        if (auto* hurt = shot->GetComponent<EnemyAttack>()) hurt->Init(this);
+        K::LinkAttack(K::StraightShot(bullet, p->transform().position(), p->transform().rotation(),
+                                      Enemy_Bullet01::kDefaultSpeed),
+                      *this);
     }
 }
 

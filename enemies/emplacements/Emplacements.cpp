@@ -71,7 +71,7 @@ eng::GameObject* MarkedMissile(L& l) {
     K::Play(l, "shoot");
     const eng::Vector3 at = K::PointOf(l.lanchPoint, l);
     K::MarkTarget(*l._bulletDat, at, K::HeroPosition(*hero));
-    return K::FireHeld(l.bulletFire, at, l.transform().rotation(), l._bulletDat);
+    return K::Fire(l.bulletFire, at, l.transform().rotation(), l._bulletDat);
 }
 
 // A volley of fixed shots at the enemy's own angles turned by each yaw.
@@ -226,7 +226,7 @@ void D_Artillery_2_boss_3::CreateBullet(const eng::Vector3& position, const eng:
 
 void D_Artillery_2_boss_3::CreateBigBullet(const eng::Vector3& position, const eng::Vector3& eulerAngles) {
     _bulletDat->movementType = 1;
-    if (eng::GameObject* shell = K::FireHeld(bigBullet, position, eng::Quat::Euler(eulerAngles), _bulletDat))
+    if (eng::GameObject* shell = K::Fire(bigBullet, position, eng::Quat::Euler(eulerAngles), _bulletDat))
         Halo::SetHalo(shell, 0, 1.f);
 }
 

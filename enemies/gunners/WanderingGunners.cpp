@@ -52,7 +52,7 @@ void ArcShell(const std::string& bullet, eng::GameObject& muzzle, const Enemy& e
     dat->launchPoint = at;
     dat->targetPoint = target;
     if (EffectManager* fx = EffectManager::Instance()) fx->Play(kMuzzleEffect, at, muzzle.transform().rotation());
-    if (eng::GameObject* shell = K::FireHeld(bullet, at, e.transform().rotation(), dat)) Halo::SetHalo(shell, 0, 1.f);
+    if (eng::GameObject* shell = K::Fire(bullet, at, e.transform().rotation(), dat)) Halo::SetHalo(shell, 0, 1.f);
 }
 
 }  // namespace
@@ -467,8 +467,8 @@ eng::Routine Turret01::Logic() {
         if (K::Acting(*this))
             for (const auto& p : lanchPoints) {
                 if (!p) continue;
-                if (eng::GameObject* b = K::Spawn(bullet, p->transform().position(), p->transform().rotation()))
-                    b->AddComponent<Enemy_Bullet01>();
+                K::StraightShot(bullet, p->transform().position(), p->transform().rotation(),
+                                Enemy_Bullet01::kDefaultSpeed);
             }
         co_await W::seconds_2_0_0;
         K::AttackEnd(*this, shooting);

@@ -6,6 +6,7 @@
 #include "battle/projectiles/BulletMovement.h"
 #include "battle/projectiles/EnemyAttack.h"
 #include "battle/projectiles/FallingStone_Unit.h"
+#include "battle/projectiles/ShotPool.h"
 #include "core/audio/AudioMgr.h"
 #include "core/effects/EffectManager.h"
 #include "core/events/WaitForSecondsM.h"
@@ -328,8 +329,8 @@ void Cockroach::OnTriggerEnter(eng::Collider& other) { Hit(other); }
 
 void Cockroach::CreateBigBullet(const eng::Vector3& position, const eng::Vector3& eulerAngles) {
     _bulletDat->movementType = 0;
-    if (eng::GameObject* big = K::FireHeld(bigBullet, position, eng::Quat::Euler(eulerAngles), _bulletDat))
-        eng::Destroy(big, kBigBulletLife);
+    if (eng::GameObject* big = K::Fire(bigBullet, position, eng::Quat::Euler(eulerAngles), _bulletDat))
+        ShotPool::Release(*big, kBigBulletLife);
 }
 
 void Cockroach::Shot() {

@@ -54,7 +54,7 @@ float ClipLength(const Enemy& e, std::string_view clip) {
 bool LastCorner(Enemy& e, const eng::Vector3& target, eng::Vector3& out) {
     if (!e.agent) return false;
     const NavSearch::AgentOn on(e.agent.get());
-    eng::NavMeshPath path;
+    static eng::NavMeshPath path;  // kept between searches, so a hop's search allocates nothing
     if (!e.agent->CalculatePath(target, path) || path.status == eng::NavMeshPathStatus::Invalid || path.corners.empty())
         return false;
     out = path.corners.back();

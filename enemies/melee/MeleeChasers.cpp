@@ -2,10 +2,9 @@
 
 #include <cmath>
 
-#include "battle/projectiles/EnemyAttack.h"
+#include "battle/projectiles/ShotPool.h"
 #include "battle/room/Level.h"
 #include "core/events/WaitForSecondsM.h"
-#include "core/world/EnableAutoDestroy.h"
 #include "enemies/melee/Splits.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -73,13 +72,11 @@ eng::Routine StopAndGo(Spider& s, bool* trail) {
 // `hideTime`.
 void DropMark(Enemy& e, const std::string& prefab, float hideTime) {
     if (!e.moving || prefab.empty()) return;
-    eng::GameObject* mark = K::Spawn(prefab, e.transform().position(), eng::Quat::identity);
+    eng::GameObject* mark = ShotPool::Take(prefab, e.transform().position(), eng::Quat::identity);
     if (!mark) return;
-    mark->SetActive(false);
-    mark->AddComponent<EnableAutoDestroy>()->hideTime = hideTime;
-    if (auto* hurt = mark->GetComponent<EnemyAttack>()) hurt->Init(&e);
-    mark->SetActive(true);
-    mark->AddComponent<FireMark>();
+    K::LinkAttack(mark, e);
+    // Gone after its time: back to the pool, or destroyed when its template is not pooled.
+    ShotPool::Release(*mark, hideTime);
 }
 
 // Two children of `rowId` placed as the parent's split gives them, each given to `adjust`; then
@@ -105,10 +102,6 @@ void ShrinkAndTurn(Enemy& child, const Enemy& parent, float shrink) {
 }
 
 }  // namespace
-
-void FireMark::OnDisable() {
-    if (!gameObject().destroying()) eng::Destroy(&gameObject());
-}
 
 // ---- the spiders ----
 

@@ -40,13 +40,6 @@ class BoxCollider;
 // The spiders' trail mark template.
 inline constexpr std::string_view kSpiderFire = "EnemyMark/SpiderFire";
 
-// On a fire mark of the spiders' trails (added once its switch-off timer runs): destroys the
-// mark when it switches off, so marks never pile up.
-class FireMark : public eng::Component {
-public:
-    void OnDisable() override;
-};
-
 // The spiders' shared stop-and-go (Spider01_division_Prime, _boss and the plain one).
 #define SPIDER_KIND_MEMBERS                      \
     void Start() override;                       \

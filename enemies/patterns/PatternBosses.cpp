@@ -188,7 +188,7 @@ eng::Routine Marbles_4_boss_2::Logic() {
                         _bulletDat_paoWuXian->launchPoint = at;
                         _bulletDat_paoWuXian->targetPoint = K::HeroPosition(*hero);
                         K::PlayEffect(K::kMuzzleEffect, at, p->transform().rotation());
-                        if (eng::GameObject* shell = K::FireHeld(bullet_1, at, transform().rotation(), _bulletDat_paoWuXian))
+                        if (eng::GameObject* shell = K::Fire(bullet_1, at, transform().rotation(), _bulletDat_paoWuXian))
                             Halo::SetHalo(shell, 0, 1.f);
                     } else if (!p) {
                         eng::Log::Error(std::string(kName) + ": no launch point " + std::to_string(m) + " on the template");
@@ -413,10 +413,7 @@ void Heavy_artillery01_boss::OnTriggerEnter(eng::Collider& other) { Hit(other); 
 
 void Heavy_artillery01_boss::CreateBullet(const eng::Vector3& position, const eng::Vector3& eulerAngles) {
     if (!K::Alive(*this)) return;
-    eng::GameObject* b = K::Spawn(bullet, position, eng::Quat::Euler(eulerAngles));
-    if (!b) return;
-    b->AddComponent<Enemy_Bullet01>()->speed = kShotSpeed;
-    K::LinkAttack(b, *this);
+    K::LinkAttack(K::StraightShot(bullet, position, eng::Quat::Euler(eulerAngles), kShotSpeed), *this);
 }
 
 eng::Routine Heavy_artillery01_boss::Logic() {
@@ -499,7 +496,7 @@ void Heavy_artillery02_boss_2::OnTriggerEnter(eng::Collider& other) { Hit(other)
 
 void Heavy_artillery02_boss_2::CreateBigBullet(const eng::Vector3& position, const eng::Vector3& eulerAngles) {
     _bulletDat->movementType = 1;
-    if (eng::GameObject* shell = K::FireHeld(bigBullet, position, eng::Quat::Euler(eulerAngles), _bulletDat))
+    if (eng::GameObject* shell = K::Fire(bigBullet, position, eng::Quat::Euler(eulerAngles), _bulletDat))
         Halo::SetHalo(shell, 0, 1.f);
 }
 

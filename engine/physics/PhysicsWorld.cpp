@@ -36,8 +36,9 @@ struct Body {
     uint32_t seen = 0;   // the last query that looked at it
     bool badPose = false; // its Transform was not finite at the last step (reported once)
     // Footprint bounds at the body's place, and over this step's move (the pair search's key).
-    b2AABB box{};
-    b2AABB swept{};
+    b2AABB box{{0.f, 0.f}, {0.f, 0.f}};
+    b2AABB swept{{0.f, 0.f}, {0.f, 0.f}};
+    std::vector<b2AABB> fixtureBoxes;  // each fixture's bounds at the body's place, in list order
 };
 }  // namespace physics_detail
 
@@ -157,6 +158,13 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     // Every body, kept sorted by the low x of its swept bounds from step to step (nearly sorted
     // already, so an insertion sort restores it cheaply) for the pair search.
     std::vector<Body*> order;
+    struct SweepEntry {
+        float x0, x1, y0, y1;  // swept bounds
+        int layer;
+        bool isStatic;
+        Body* body;
+    };
+    std::vector<SweepEntry> sweepList;  // `order`'s bodies for the pair search
     std::vector<std::unique_ptr<Body>> spareBodies;  // destroyed bodies kept for reuse
     // Pairs ended by a destruction, told to the survivors; used as a stack, since a survivor's
     // callback may destroy another collider at once.
@@ -381,9 +389,11 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
             body = std::move(spareBodies.back());
             spareBodies.pop_back();
             std::vector<Collider*> colliders = std::move(body->colliders);
+            std::vector<b2AABB> boxes = std::move(body->fixtureBoxes);
             *body = Body{};
             colliders.clear();
             body->colliders = std::move(colliders);
+            body->fixtureBoxes = std::move(boxes);  // kept for its room; refilled by UpdateBox
         }
         b2BodyDef def;
         def.type = b2_dynamicBody;
@@ -423,8 +433,9 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
     static void UpdateBox(Body& body) {
         const b2Transform& xf = body.b2->GetTransform();
         bool any = false;
+        body.fixtureBoxes.clear();
         for (b2Fixture* f = body.b2->GetFixtureList(); f; f = f->GetNext()) {
-            b2AABB a;
+            b2AABB& a = body.fixtureBoxes.emplace_back();
             f->GetShape()->ComputeAABB(&a, xf, 0);
             if (any)
                 body.box.Combine(a);
@@ -671,18 +682,24 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
             for (; j > 0 && order[j - 1]->swept.lowerBound.x > x; --j) order[j] = order[j - 1];
             order[j] = b;
         }
+        // The sweep reads a compact copy of what it tests, so passing over a body that is
+        // not a candidate touches no body.
         const size_t n = order.size();
+        sweepList.resize(n);
         for (size_t i = 0; i < n; ++i) {
-            Body& a = *order[i];
-            const b2AABB& sa = a.swept;
+            const Body& b = *order[i];
+            sweepList[i] = SweepEntry{b.swept.lowerBound.x, b.swept.upperBound.x, b.swept.lowerBound.y,
+                                      b.swept.upperBound.y, b.layer, b.isStatic, order[i]};
+        }
+        for (size_t i = 0; i < n; ++i) {
+            const SweepEntry& sa = sweepList[i];
             for (size_t j = i + 1; j < n; ++j) {
-                Body& b = *order[j];
-                const b2AABB& sb = b.swept;
-                if (sb.lowerBound.x > sa.upperBound.x) break;
-                if (sb.lowerBound.y > sa.upperBound.y || sa.lowerBound.y > sb.upperBound.y) continue;
-                if (a.isStatic && b.isStatic) continue;
-                if (!Collide(a.layer, b.layer)) continue;
-                PairBodies(a, b);
+                const SweepEntry& sb = sweepList[j];
+                if (sb.x0 > sa.x1) break;
+                if (sb.y0 > sa.y1 || sa.y0 > sb.y1) continue;
+                if (sa.isStatic && sb.isStatic) continue;
+                if (!Collide(sa.layer, sb.layer)) continue;
+                PairBodies(*sa.body, *sb.body);
             }
         }
     }
@@ -841,20 +858,30 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         return true;
     }
 
-    // The swept body `s` (fixture f) against `o` (fixture g): the pair if f's move, relative to
-    // g's, meets g.
-    void SweepPair(Body& s, b2Fixture* f, Body& o, b2Fixture* g, bool trigger) {
+    // The swept body `s` (fixture f, bounds boxF at the end of the step) against `o` (fixture
+    // g, bounds boxG): the pair if f's move, relative to g's, meets g. The cast runs only when
+    // the bounds f sweeps reach g's (with the cast's own tolerance to spare).
+    void SweepPair(Body& s, b2Fixture* f, const b2AABB& boxF, Body& o, b2Fixture* g, const b2AABB& boxG,
+                   bool trigger) {
         const b2Transform& xfEnd = s.b2->GetTransform();
         const b2Transform xfStart(s.start, xfEnd.q);
         b2Body* gb = o.b2;
         const bool otherMoves = !o.isStatic && !o.placed;
         const b2Vec2 dOther = otherMoves ? gb->GetPosition() - o.start : b2Vec2(0.f, 0.f);
+        const b2Vec2 dSelf = xfEnd.p - s.start;
+        const b2Vec2 rel = dSelf - dOther;
+        const b2Vec2 lowF = boxF.lowerBound - dSelf, highF = boxF.upperBound - dSelf;
+        const b2Vec2 lowG = boxG.lowerBound - dOther, highG = boxG.upperBound - dOther;
+        constexpr float kSpare = b2_linearSlop;
+        if (std::min(lowF.x, lowF.x + rel.x) > highG.x + kSpare || std::max(highF.x, highF.x + rel.x) < lowG.x - kSpare ||
+            std::min(lowF.y, lowF.y + rel.y) > highG.y + kSpare || std::max(highF.y, highF.y + rel.y) < lowG.y - kSpare)
+            return;
         b2ShapeCastInput in;
         in.proxyA.Set(g->GetShape(), 0);
         in.proxyB.Set(f->GetShape(), 0);
         in.transformA = b2Transform(otherMoves ? o.start : gb->GetPosition(), gb->GetTransform().q);
         in.transformB = xfStart;
-        in.translationB = (xfEnd.p - s.start) - dOther;
+        in.translationB = rel;
         b2ShapeCastOutput out;
         if (!b2ShapeCast(&out, &in) || out.lambda > 1.f) return;
         // Normal out of g toward f; the point lies on g.
@@ -862,14 +889,15 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
         AddPair(ColliderOf(g), ColliderOf(f), trigger, true, trigger ? 0 : 1, &out.point, &sep, out.normal);
     }
 
+    // Fixture bounds come from the step's UpdateBox.
     void PairBodies(Body& a, Body& b) {
-        for (b2Fixture* fa = a.b2->GetFixtureList(); fa; fa = fa->GetNext()) {
-            b2AABB boxA;
-            fa->GetShape()->ComputeAABB(&boxA, a.b2->GetTransform(), 0);
-            for (b2Fixture* fb = b.b2->GetFixtureList(); fb; fb = fb->GetNext()) {
+        size_t ia = 0;
+        for (b2Fixture* fa = a.b2->GetFixtureList(); fa; fa = fa->GetNext(), ++ia) {
+            const b2AABB& boxA = a.fixtureBoxes[ia];
+            size_t ib = 0;
+            for (b2Fixture* fb = b.b2->GetFixtureList(); fb; fb = fb->GetNext(), ++ib) {
                 const bool trigger = fa->IsSensor() || fb->IsSensor();
-                b2AABB boxB;
-                fb->GetShape()->ComputeAABB(&boxB, b.b2->GetTransform(), 0);
+                const b2AABB& boxB = b.fixtureBoxes[ib];
                 if (Overlap(boxA, boxB)) {
                     if (trigger) {
                         if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, a.b2->GetTransform(),
@@ -894,10 +922,10 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2QueryCallback {
                 if (pastStatic) continue;
                 if (a.sweeps) {
                     const size_t before = scratch.size();
-                    SweepPair(a, fa, b, fb, trigger);
+                    SweepPair(a, fa, boxA, b, fb, boxB, trigger);
                     if (scratch.size() != before) continue;
                 }
-                if (b.sweeps) SweepPair(b, fb, a, fa, trigger);
+                if (b.sweeps) SweepPair(b, fb, boxB, a, fa, boxA, trigger);
             }
         }
     }

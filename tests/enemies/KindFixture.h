@@ -7,6 +7,7 @@
 // and its enemies watched, frame by frame, for a sign that they act.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -105,12 +106,15 @@ protected:
         return -1;
     }
 
-    // Live objects with that name that were not counted before; marks them counted. Shots
-    // waiting in the pool for reuse are switched off and not live; a reused one is new.
+    // Live objects with that name that were not counted before, in the order they were made;
+    // marks them counted. Shots waiting in the pool for reuse are switched off and not live; a
+    // reused one is new (its renewal gave it a new id, the newest so far).
     std::vector<eng::GameObject*> Fresh(std::string_view name) {
         std::vector<eng::GameObject*> out;
         for (const auto& o : eng::Engine::Current().objects())
             if (Live(*o, name) && seen_.insert(o->GetInstanceID()).second) out.push_back(o.get());
+        std::sort(out.begin(), out.end(),
+                  [](const eng::GameObject* a, const eng::GameObject* b) { return a->GetInstanceID() < b->GetInstanceID(); });
         return out;
     }
     int Count(std::string_view name) const {

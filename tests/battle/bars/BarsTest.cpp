@@ -174,4 +174,18 @@ TEST_F(BarsTest, HalosFollowOnTheGroundAndGoWithTheirTarget) {
     eng::Destroy(target);
     h.Step(2);
     EXPECT_FALSE(alive);
+    EXPECT_FALSE(ring->gameObject().activeSelf());
+
+    // The next ring is the one that left, on its new target at its new size.
+    eng::GameObject* next = eng::GameObject::Create("next");
+    next->transform().set_position({-2.f, 1.f, 7.f});
+    Halo* again = Halo::SetHalo(next, 1, 1.5f);
+    ASSERT_EQ(again, ring);
+    EXPECT_TRUE(again->gameObject().activeSelf());
+    EXPECT_EQ(again->target.get(), next);
+    EXPECT_EQ(again->transform().localScale(), eng::Vector3(1.5f));
+    EXPECT_EQ(again->transform().position(), eng::Vector3(-2.f, 0.f, 7.f));
+    next->transform().set_position({1.f, 1.f, 1.f});
+    h.Step(2);
+    EXPECT_EQ(again->transform().position(), eng::Vector3(1.f, 0.f, 1.f));
 }

@@ -1,5 +1,6 @@
-// Enemy shots fired through the kinds' Fire, and hero bullets, come from a pool: a spent shot is
-// reused for the next shot of its template, and nothing of its last flight carries over.
+// Enemy shots fired through the kinds' Fire and straight shots, and hero bullets, come from a
+// pool: a spent shot is reused for the next shot of its template, and nothing of its last flight
+// carries over.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "ShotRoom.h"
 #include "battle/projectiles/BulletEffect.h"
 #include "battle/projectiles/EnemyAttack.h"
+#include "battle/projectiles/Enemy_Bullet01.h"
 #include "battle/projectiles/ShotPool.h"
 #include "enemies/EnemySkeleton.h"
 #include "engine/time/Engine.h"
@@ -44,6 +46,11 @@ protected:
         dat->sType = true;
         dat->source = source;
         return dat;
+    }
+    // Steps until the pool holds an idle shot of the test template (at most four seconds).
+    bool StepUntilIdle() {
+        for (int i = 0; i < 240 && ShotPool::IdleCount(kShot) == 0; ++i) Step();
+        return ShotPool::IdleCount(kShot) > 0;
     }
     // The shot's course for `frames` frames, relative to where it started.
     std::vector<Vector3> Course(eng::GameObject& shot, int frames) {
@@ -131,6 +138,37 @@ TEST_F(ShotPoolTest, AShotRetiredOnItsArcIsNotMovedByItAndAChangedShotIsNotReuse
     Step(2);
     EXPECT_EQ(ShotPool::IdleCount(kShot), 0);
     EXPECT_FALSE(changed);
+}
+
+TEST_F(ShotPoolTest, AStraightShotGoesBackToThePoolAndFliesItsNextShotAfresh) {
+    ASSERT_TRUE(booted);
+    Enemy* first = MakeEnemy(Vector3(-30.f, 0.f, 30.f));
+    Enemy* second = MakeEnemy(Vector3(30.f, 0.f, 30.f));
+    MakeWall(Vector3(0.f, 0.f, 14.f), Vector3(20.f, 2.f, 0.4f));
+
+    // Fired at the wall, where it ends, its bounce spent.
+    eng::GameObject* shot = KindSkeleton::FixedShot(*first, kShot, Vector3(0.f, 1.f, 8.f), Vector3(0.f));
+    ASSERT_NE(shot, nullptr);
+    auto* mover = shot->GetComponent<Enemy_Bullet01>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_EQ(shot->GetComponent<EnemyAttack>()->enemy.get(), first);
+    mover->fanTan = false;
+    ASSERT_TRUE(StepUntilIdle()) << "the shot ended and went back to the pool";
+
+    // The next straight shot is the same object with the same mover, readied anew: its bounce
+    // back, its new speed, and no shooter of its own (its template has none).
+    eng::GameObject* again = KindSkeleton::StraightShot(kShot, Vector3(0.f, 1.f, 10.f), eng::Quat::identity, 3.f);
+    ASSERT_EQ(again, shot);
+    ASSERT_EQ(again->GetComponent<Enemy_Bullet01>(), mover);
+    EXPECT_TRUE(mover->fanTan);
+    EXPECT_EQ(again->GetComponent<EnemyAttack>()->enemy.get(), nullptr);
+    Step(30);  // it has run its start and flies
+    test::ExpectNear(again->transform().position(), Vector3(0.f, 1.f, 10.f + 3.f * 30.f / 60.f), 0.06f);
+    ASSERT_TRUE(StepUntilIdle());
+    eng::GameObject* third = KindSkeleton::FixedShot(*second, kShot, Vector3(0.f, 1.f, 8.f), Vector3(0.f));
+    ASSERT_EQ(third, shot);
+    EXPECT_EQ(third->GetComponent<EnemyAttack>()->enemy.get(), second);
+    EXPECT_FLOAT_EQ(mover->speed, Enemy_Bullet01::kDefaultSpeed);
 }
 
 // The element colours' parts of a hero bullet, shown or not.
