@@ -10,6 +10,7 @@
 #include "battle/projectiles/BulletMovement.h"
 #include "battle/projectiles/EnemyAttack.h"
 #include "battle/projectiles/Enemy_Bullet01.h"
+#include "battle/projectiles/Enemy_BulletTornado.h"
 #include "battle/projectiles/ShotPool.h"
 #include "core/audio/AudioMgr.h"
 #include "core/effects/EffectManager.h"
@@ -114,14 +115,30 @@ void KindSkeleton::LinkAttack(eng::GameObject* obj, Enemy& e) {
         if (auto* hurt = obj->GetComponent<EnemyAttack>()) hurt->Init(&e);
 }
 
-eng::GameObject* KindSkeleton::StraightShot(std::string_view bullet, const eng::Vector3& at,
-                                            const eng::Quaternion& rotation, float speed) {
+namespace {
+// A pooled shot of `bullet` moved by a `Mover` launched with `args`; a reused shot keeps the
+// mover of its last flight.
+template <class Mover, class... Args>
+eng::GameObject* MoverShot(std::string_view bullet, const eng::Vector3& at, const eng::Quaternion& rotation,
+                           Args... args) {
     eng::GameObject* b = ShotPool::Take(bullet, at, rotation);
     if (!b) return nullptr;
-    // A reused shot keeps the mover of its last flight.
-    auto* mover = b->GetComponent<Enemy_Bullet01>();
-    if (!mover) mover = b->AddComponent<Enemy_Bullet01>();
-    mover->Launch(speed);
+    auto* mover = b->GetComponent<Mover>();
+    if (!mover) mover = b->AddComponent<Mover>();
+    mover->Launch(args...);
+    return b;
+}
+}  // namespace
+
+eng::GameObject* KindSkeleton::StraightShot(std::string_view bullet, const eng::Vector3& at,
+                                            const eng::Quaternion& rotation, float speed) {
+    return MoverShot<Enemy_Bullet01>(bullet, at, rotation, speed);
+}
+
+eng::GameObject* KindSkeleton::TornadoShot(std::string_view bullet, const eng::Vector3& at,
+                                           const eng::Quaternion& rotation) {
+    eng::GameObject* b = MoverShot<Enemy_BulletTornado>(bullet, at, rotation, true);
+    if (b) Halo::SetHalo(b, 0, 1.f);
     return b;
 }
 

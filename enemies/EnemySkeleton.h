@@ -171,7 +171,11 @@ struct KindSkeleton {
     // from the ShotPool (the caller must not keep it past the call); or null.
     static eng::GameObject* StraightShot(std::string_view bullet, const eng::Vector3& at,
                                          const eng::Quaternion& rotation, float speed);
-    // The same with the default speed, its damage following `e`.
+    // A zigzag shot that crosses obstacles, with a shadow under it: `bullet` with an
+    // Enemy_BulletTornado, taken from the ShotPool (the caller must not keep it past the call).
+    static eng::GameObject* TornadoShot(std::string_view bullet, const eng::Vector3& at,
+                                        const eng::Quaternion& rotation);
+    // A straight shot at the default speed, its damage following `e`.
     static eng::GameObject* FixedShot(Enemy& e, std::string_view bullet, const eng::Vector3& at,
                                       const eng::Vector3& euler);
     // The missile record: an arc at speed 20 that ends with two effects and a sound.

@@ -1,10 +1,20 @@
 #include "battle/projectiles/Enemy_BulletTornado.h"
 
 #include "battle/projectiles/ProjectileRules.h"
+#include "battle/projectiles/ShotPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/time/Engine.h"
 #include "engine/time/Time.h"
+
+void Enemy_BulletTornado::Launch(bool crossesObstacles) {
+    ignoreObstacle = crossesObstacles;
+    fanTan = true;
+    _timer = 0.f;
+    _dirCd = 0.5f;
+    t_sideDir = eng::Vec3::left;
+    _ended = false;
+}
 
 void Enemy_BulletTornado::Update() {
     const float dt = eng::Time::deltaTime();
@@ -26,7 +36,7 @@ bool Enemy_BulletTornado::EndsAt(const eng::Collider& other) const {
 
 void Enemy_BulletTornado::End() {
     _ended = true;
-    eng::Destroy(&gameObject());
+    ShotPool::Release(gameObject());
 }
 
 void Enemy_BulletTornado::OnTriggerEnter(eng::Collider& other) {

@@ -4,7 +4,8 @@
 // as Enemy_Bullet01; with `ignoreObstacle` only a collider whose tag contains "border" (the
 // room's outer walls) or a hero ("Player") ends it, and it crosses obstacles and other triggers
 // (its template then carries a trigger collider only, so nothing stops it). The effect and sound
-// play at every contact.
+// play at every contact. Its end goes through the ShotPool, so a shot taken from the pool goes
+// back to it.
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
@@ -13,6 +14,9 @@ public:
     bool fanTan = true;
     float speed = 3.f;
     bool ignoreObstacle = false;
+
+    // Ready for a new flight from its first side-step (a pooled shot's mover is reused).
+    void Launch(bool crossesObstacles);
 
     void Update() override;
     void OnTriggerEnter(eng::Collider& other) override;

@@ -5,6 +5,7 @@
 #include "battle/projectiles/BulletMovement.h"
 #include "battle/projectiles/EnemyAttack.h"
 #include "battle/projectiles/Enemy_Bullet01.h"
+#include "battle/projectiles/Enemy_BulletTornado.h"
 #include "engine/anim/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
@@ -169,7 +170,8 @@ bool PooledShot::Reusable() const {
     if (comps.size() < _componentCount || comps.size() > _componentCount + 1) return false;
     if (comps.size() == _componentCount) return true;
     const eng::Component* mover = comps.back().get();
-    return dynamic_cast<const BulletMovement*>(mover) || dynamic_cast<const Enemy_Bullet01*>(mover);
+    return dynamic_cast<const BulletMovement*>(mover) || dynamic_cast<const Enemy_Bullet01*>(mover) ||
+           dynamic_cast<const Enemy_BulletTornado*>(mover);
 }
 
 void PooledShot::Restore() {

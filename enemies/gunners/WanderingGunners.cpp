@@ -4,7 +4,6 @@
 #include "battle/projectiles/BulletMovement.h"
 #include "battle/projectiles/EnemyAttack.h"
 #include "battle/projectiles/Enemy_Bullet01.h"
-#include "battle/projectiles/Enemy_BulletTornado.h"
 #include "battle/projectiles/WarningLineSet.h"
 #include "core/effects/EffectManager.h"
 #include "core/events/WaitForSecondsM.h"
@@ -244,10 +243,7 @@ eng::Routine Scorpion::Logic() {
         K::AttackStart(*this, shooting, "shoot");
         co_await W::seconds_1_0_0;
         if (K::Acting(*this)) {
-            if (eng::GameObject* b = K::Spawn(bullet, PointOf(lanchPoint, *this), transform().rotation())) {
-                b->AddComponent<Enemy_BulletTornado>()->ignoreObstacle = true;
-                Halo::SetHalo(b, 0, 1.f);
-            }
+            K::TornadoShot(bullet, PointOf(lanchPoint, *this), transform().rotation());
         }
         co_await W::seconds_0_7_0;
         K::AttackEnd(*this, shooting);

@@ -7,8 +7,6 @@
 #include "battle/floor/EMiniMapItem.h"
 #include "battle/projectiles/BulletMovement.h"
 #include "battle/projectiles/EnemyAttack.h"
-#include "battle/projectiles/Enemy_Bullet01.h"
-#include "battle/projectiles/Enemy_BulletTornado.h"
 #include "battle/projectiles/FallingStone_Unit.h"
 #include "battle/room/Level.h"
 #include "battle/run/GameMgr.h"
@@ -220,11 +218,7 @@ void Scorpion_boss::Update() {
 void Scorpion_boss::OnTriggerEnter(eng::Collider& other) { Hit(other); }
 
 void Scorpion_boss::CreateBullet(const eng::Vector3& position, const eng::Quaternion& rotation) {
-    eng::GameObject* b = K::Spawn(bullet, position, rotation);
-    if (!b) return;
-    b->AddComponent<Enemy_BulletTornado>()->ignoreObstacle = true;
-    Halo::SetHalo(b, 0, 1.f);
-    K::LinkAttack(b, *this);
+    K::LinkAttack(K::TornadoShot(bullet, position, rotation), *this);
 }
 
 eng::Routine Scorpion_boss::Logic() {

@@ -171,6 +171,22 @@ TEST_F(ShotPoolTest, AStraightShotGoesBackToThePoolAndFliesItsNextShotAfresh) {
     EXPECT_FLOAT_EQ(mover->speed, Enemy_Bullet01::kDefaultSpeed);
 }
 
+TEST_F(ShotPoolTest, AReusedTornadoShotZigzagsFromItsFirstSideStepAgain) {
+    ASSERT_TRUE(booted);
+    eng::GameObject* shot = KindSkeleton::TornadoShot(kShot, Vector3(0.f, 1.f, -20.f), eng::Quat::identity);
+    ASSERT_NE(shot, nullptr);
+    const std::vector<Vector3> course = Course(*shot, 50);  // past its first switch of sides
+    ShotPool::Release(*shot);
+    ASSERT_TRUE(StepUntilIdle());
+    eng::GameObject* again = KindSkeleton::TornadoShot(kShot, Vector3(0.f, 1.f, -20.f), eng::Quat::identity);
+    ASSERT_EQ(again, shot);
+    const std::vector<Vector3> retraced = Course(*again, 50);
+    for (size_t i = 0; i < course.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i));
+        test::ExpectNear(retraced[i], course[i], 1e-4f);
+    }
+}
+
 // The element colours' parts of a hero bullet, shown or not.
 std::vector<bool> Colours(const Bullet& b) {
     std::vector<bool> out;
