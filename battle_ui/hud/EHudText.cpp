@@ -44,14 +44,13 @@ void EHudText::Show(const std::string& p_text, const eng::Color& p_color, int p_
     AlphaValueChange(1.f);
 
     const bool linger = p_color == HudColor::gray || p_color == HudColor::green;
-    _motion.start = eng::Time::timeAsDouble();
-    _motion.fromY = t.localPosition().y;
-    _motion.toY = _motion.fromY + kRise;
-    _motion.fadeAt = kFirstWait + (linger ? kLingerFadeDelay : kFadeDelay);
-    _motion.endAt = kFirstWait + (linger ? kLingerHold : kHold);
-    _motion.risen = false;
-    _motion.faded = false;
-    if (textMgr) textMgr->StartShowing(*this);
+    Motion motion;
+    motion.start = eng::Time::timeAsDouble();
+    motion.fromY = t.localPosition().y;
+    motion.toY = motion.fromY + kRise;
+    motion.fadeAt = kFirstWait + (linger ? kLingerFadeDelay : kFadeDelay);
+    motion.endAt = kFirstWait + (linger ? kLingerHold : kHold);
+    if (textMgr) textMgr->StartShowing(*this, motion);
 }
 
 void EHudText::AlphaValueChange(float alpha) {
@@ -67,21 +66,20 @@ void EHudText::AlphaValueChange(float alpha) {
     }
 }
 
-bool EHudText::Animate(float elapsed) {
-    if (elapsed + kTimeEpsilon >= _motion.endAt) return false;
-    eng::Transform& t = transform();
-    if (!_motion.risen) {
+bool EHudText::Animate(eng::Transform& t, Motion& motion, float elapsed) {
+    if (elapsed + kTimeEpsilon >= motion.endAt) return false;
+    if (!motion.risen) {
         const float p = Progress(elapsed, kRiseSeconds);
         eng::Vector3 pos = t.localPosition();
-        pos.y = _motion.fromY + (_motion.toY - _motion.fromY) * p;
+        pos.y = motion.fromY + (motion.toY - motion.fromY) * p;
         t.set_localPosition(pos);
-        _motion.risen = p >= 1.f;
+        motion.risen = p >= 1.f;
     }
-    if (!_motion.faded && elapsed + kTimeEpsilon >= _motion.fadeAt) {
-        const float p = Progress(std::max(0.f, elapsed - _motion.fadeAt), kFadeSeconds);
+    if (!motion.faded && elapsed + kTimeEpsilon >= motion.fadeAt) {
+        const float p = Progress(std::max(0.f, elapsed - motion.fadeAt), kFadeSeconds);
         AlphaValueChange(1.f - p);
         t.set_localScale(eng::Vector3(1.f + (kGrownScale - 1.f) * p));
-        _motion.faded = p >= 1.f;
+        motion.faded = p >= 1.f;
     }
     return true;
 }

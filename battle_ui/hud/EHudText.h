@@ -52,10 +52,7 @@ public:
 private:
     friend class UIHudTextMgr;
     void Link();
-    // Poses the text for `elapsed` seconds of game time since Show; false once it has ended.
-    bool Animate(float elapsed);
-
-    // The animation of the showing text: times in seconds since Show.
+    // The animation of the showing text, kept in the manager's list: times in seconds since Show.
     struct Motion {
         double start = 0.0;  // game time of Show
         float fromY = 0.f, toY = 0.f;  // local heights the rise starts and ends at
@@ -64,9 +61,11 @@ private:
         bool risen = false;
         bool faded = false;
     };
+    // Poses the text (its transform `t`) for `elapsed` seconds of game time since Show; false
+    // once it has ended.
+    bool Animate(eng::Transform& t, Motion& motion, float elapsed);
 
     std::string _font;
-    Motion _motion;
     bool _inPool = false;        // listed in the manager's textPool
     uint32_t _showing = kNotShowing;  // place in the manager's list of showing texts
     static constexpr uint32_t kNotShowing = 0xffffffffu;

@@ -103,22 +103,25 @@ void UIHudTextMgr::TakeFromPool(EHudText& text) {
     if (it != textPool.end()) textPool.erase(it);
 }
 
-void UIHudTextMgr::StartShowing(EHudText& text) {
-    if (text._showing != EHudText::kNotShowing) return;
+void UIHudTextMgr::StartShowing(EHudText& text, const EHudText::Motion& motion) {
+    if (text._showing != EHudText::kNotShowing && text._showing < _showing.size()) {
+        _showing[text._showing].motion = motion;  // shown again while showing: starts over
+        return;
+    }
     text._showing = static_cast<uint32_t>(_showing.size());
-    _showing.emplace_back(&text);
+    _showing.push_back(Showing{&text, &text.transform(), motion});
 }
 
 void UIHudTextMgr::StopShowing(EHudText& text) {
     const uint32_t i = text._showing;
     text._showing = EHudText::kNotShowing;
-    if (i < _showing.size() && _showing[i].get() == &text) RemoveShowing(i);
+    if (i < _showing.size() && _showing[i].text.get() == &text) RemoveShowing(i);
 }
 
 void UIHudTextMgr::RemoveShowing(size_t i) {
     if (i + 1 != _showing.size()) {
-        _showing[i] = std::move(_showing.back());
-        if (EHudText* moved = _showing[i].get()) moved->_showing = static_cast<uint32_t>(i);
+        _showing[i] = _showing.back();
+        if (EHudText* moved = _showing[i].text.get()) moved->_showing = static_cast<uint32_t>(i);
     }
     _showing.pop_back();
 }
@@ -126,12 +129,13 @@ void UIHudTextMgr::RemoveShowing(size_t i) {
 void UIHudTextMgr::LateUpdate() {
     const double now = eng::Time::timeAsDouble();
     for (size_t i = 0; i < _showing.size();) {
-        EHudText* text = _showing[i].get();
+        Showing& s = _showing[i];
+        EHudText* text = s.text.get();
         if (!text) {  // destroyed while showing
             RemoveShowing(i);
             continue;
         }
-        if (text->Animate(static_cast<float>(now - text->_motion.start))) {
+        if (text->Animate(*s.transform, s.motion, static_cast<float>(now - s.motion.start))) {
             ++i;
             continue;
         }

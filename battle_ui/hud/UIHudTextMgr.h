@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_ui/hud/EHudText.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
@@ -72,13 +73,20 @@ private:
     friend class EHudText;
     EHudText* MakeText();
     void TakeFromPool(EHudText& text);
-    void StartShowing(EHudText& text);
+    void StartShowing(EHudText& text, const EHudText::Motion& motion);
     void StopShowing(EHudText& text);
     void RemoveShowing(size_t i);
 
     eng::ObjectPtr<eng::RectTransform> _canvasRectTransform;
     eng::ObjectPtr<eng::Camera> _canvasCamera;
-    std::vector<eng::ObjectPtr<EHudText>> _showing;  // texts on screen, in no order
+    // Texts on screen, in no order, with what their animation needs, so the frame's loop reads
+    // one list and the texts' transforms.
+    struct Showing {
+        eng::ObjectPtr<EHudText> text;
+        eng::Transform* transform = nullptr;
+        EHudText::Motion motion;
+    };
+    std::vector<Showing> _showing;
     eng::Vector3 _lastPos{0.f};
     float _lastTime = -1000.f;
     int _made = 0;
