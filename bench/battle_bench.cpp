@@ -7,8 +7,9 @@
 // Heap allocations are counted over the timed frames (allocs/frame). Run from the repository
 // root, or with SKARVEL_RESOURCES pointing at resources/. With SKARVEL_ALLOC_SITES=N set, the
 // allocations of ten timed frames (SKARVEL_ALLOC_FRAMES of them when set) from frame N on (0 when
-// N is empty) are traced and their call sites printed (offsets in the program: addr2line -f -C -e battle_bench OFFSET...), to find what
-// still allocates.
+// N is empty) are traced and their call sites printed (offsets in the program: addr2line -f -C
+// -e battle_bench OFFSET...), to find what still allocates. The frames are measured after a
+// thirty-second warm-up (see below).
 #include <benchmark/benchmark.h>
 
 #include <dlfcn.h>

@@ -1,6 +1,6 @@
 #pragma once
-// Projectiles fired from a template, pooled per template path so a busy room makes and destroys
-// no objects per shot.
+// Projectiles fired from a template (and the hurting marks enemies leave), pooled per template
+// path so a busy room makes and destroys no objects per shot.
 //   - Take: an idle shot of that template, readied as if newly made (Engine::Renew: new ids,
 //     handles to its last flight read as none, components wake and start again), its template
 //     settings restored (tag, layer, scale, which components are on, collider sizes, the enemy
@@ -10,7 +10,8 @@
 //     frame, in turn with the frame's destructions, or after a delay as Destroy's; Engine::Retire):
 //     its tweens are killed and it waits switched off for the next Take of its template. A shot
 //     whose make-up changed in flight (parts, components other than its template's and its
-//     mover, a BulletMovement, Enemy_Bullet01 or Enemy_BulletTornado) is destroyed instead, and so is any shot not taken from the pool.
+//     mover, a BulletMovement, Enemy_Bullet01 or Enemy_BulletTornado) is destroyed instead, and
+//     so is any shot not taken from the pool.
 // Only templates made of sphere colliders, an EnemyAttack or a hero Bullet (with its colours and
 // renderers) and at most a few child parts are pooled; others are made and destroyed per shot as
 // before. The pool lives on its own root object, made on first use; a scene swap discards it
