@@ -308,7 +308,15 @@ bool InvokeScheduler::Schedule(Component& owner, std::string_view method, float 
     if (owner.firstInvoke_ != kNoEntry) slots_[owner.firstInvoke_].prev = slot;
     owner.firstInvoke_ = slot;
     ++owner.invokeCount_;
+    ++live_;
+    Enqueue(slot);
     return true;
+}
+
+void InvokeScheduler::Enqueue(uint32_t slot) {
+    const Entry& e = slots_[slot];
+    queue_.push_back(Queued{e.due, e.seq, slot});
+    std::push_heap(queue_.begin(), queue_.end(), &Later);
 }
 
 // Takes the call out of its owner's pending list; the slot stays until the end of Tick so a
@@ -316,6 +324,8 @@ bool InvokeScheduler::Schedule(Component& owner, std::string_view method, float 
 void InvokeScheduler::Drop(uint32_t slot) {
     Entry& e = slots_[slot];
     e.cancelled = true;
+    dropped_.push_back(slot);
+    --live_;
     if (e.prev != kNoEntry)
         slots_[e.prev].next = e.next;
     else
@@ -351,40 +361,51 @@ bool InvokeScheduler::IsPending(const Component& owner, std::string_view method)
 void InvokeScheduler::Clear() {
     slots_.clear();
     free_.clear();
+    queue_.clear();
+    dropped_.clear();
+    live_ = 0;
 }
 
 void InvokeScheduler::Tick() {
-    const uint64_t seqLimit = nextSeq_;
+    // Every call due now, earliest first (then in the order planned), taken before any fires:
+    // calls planned while firing wait for the next frame.
     due_.clear();
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
-        const Entry& e = slots_[i];
-        if (e.used && !e.cancelled && e.seq < seqLimit && time_.time + kTimeEpsilon >= e.due) due_.push_back(i);
+    while (!queue_.empty() && time_.time + kTimeEpsilon >= queue_.front().due) {
+        std::pop_heap(queue_.begin(), queue_.end(), &Later);
+        const Queued q = queue_.back();
+        queue_.pop_back();
+        const Entry& e = slots_[q.slot];
+        if (e.used && !e.cancelled && e.seq == q.seq) due_.push_back(q.slot);
     }
-    if (!due_.empty()) {
-        std::sort(due_.begin(), due_.end(), [this](uint32_t a, uint32_t b) {
-            const Entry& x = slots_[a];
-            const Entry& y = slots_[b];
-            return x.due != y.due ? x.due < y.due : x.seq < y.seq;
-        });
-        for (uint32_t i : due_) {
-            // Calls planned while firing take free slots only, never one queued here.
-            Entry& e = slots_[i];
-            if (e.cancelled) continue;
-            Component* owner = e.owner;
-            const int method = e.method;
-            if (e.period >= 0.0)
-                e.due += e.period > 0.0 ? e.period : Time::kFixedStep;
-            else
-                Drop(i);
-            owner->invokables_[static_cast<size_t>(method)]->fn();
+    for (uint32_t i : due_) {
+        // Calls planned while firing take free slots only, never one queued here.
+        Entry& e = slots_[i];
+        if (e.cancelled) continue;
+        Component* owner = e.owner;
+        const int method = e.method;
+        if (e.period >= 0.0) {
+            e.due += e.period > 0.0 ? e.period : Time::kFixedStep;
+            Enqueue(i);
+        } else {
+            Drop(i);
         }
+        owner->invokables_[static_cast<size_t>(method)]->fn();
     }
-    for (uint32_t i = 0; i < slots_.size(); ++i) {
+    for (uint32_t i : dropped_) {
         Entry& e = slots_[i];
         if (e.used && e.cancelled) {
             e.used = false;
             free_.push_back(i);
         }
+    }
+    dropped_.clear();
+    // Items of cancelled calls wait in the queue until their time; once they outnumber the
+    // pending calls the queue is made again from the pending calls alone.
+    if (queue_.size() > 2 * live_ + 64) {
+        queue_.clear();
+        for (uint32_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].used && !slots_[i].cancelled) queue_.push_back(Queued{slots_[i].due, slots_[i].seq, i});
+        std::make_heap(queue_.begin(), queue_.end(), &Later);
     }
 }
 

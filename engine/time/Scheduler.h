@@ -90,12 +90,25 @@ private:
         bool cancelled;  // no longer pending; the slot is freed at the end of the next Tick
         bool used;       // false: the slot is on the free list
     };
+    // A call in the queue of due times: the earliest (then the first planned) on top. A call
+    // cancelled or fired leaves its item behind, which is passed over when it comes up (its
+    // slot's seq no longer matches or the slot is cancelled).
+    struct Queued {
+        double due;
+        uint64_t seq;
+        uint32_t slot;
+    };
+    static bool Later(const Queued& a, const Queued& b) { return a.due != b.due ? a.due > b.due : a.seq > b.seq; }
     void Drop(uint32_t slot);
+    void Enqueue(uint32_t slot);
 
     const TimeState& time_;
     std::vector<Entry> slots_;
     std::vector<uint32_t> free_;
-    std::vector<uint32_t> due_;  // reused every frame
+    std::vector<Queued> queue_;     // a heap by Later
+    std::vector<uint32_t> dropped_;  // cancelled slots, freed at the end of the next Tick
+    std::vector<uint32_t> due_;      // reused every frame
+    size_t live_ = 0;                // calls pending
     uint64_t nextSeq_ = 1;
 };
 

@@ -125,3 +125,33 @@ TEST_F(InvokeTest, CallsCancelledOrPlannedWhileFiringKeepToTheirFrameAndOwner) {
     Step(10);
     EXPECT_EQ(bystander->fired, (std::vector<int64_t>{4}));
 }
+
+TEST_F(InvokeTest, CallsCancelledInBulkLeaveNoTraceAndTheirPlacesServeNewCalls) {
+    // Many calls planned and cancelled (as pooled effects are when hidden early), then new ones
+    // in the freed places: only the new ones fire, once each, at their frames and in order.
+    struct Tagger : Component {
+        std::vector<int>* log = nullptr;
+        int tag = 0;
+        void Awake() override { RegisterInvoke("Mark", &Tagger::Mark); }
+        void Mark() { log->push_back(tag); }
+    };
+    std::vector<int> log;
+    std::vector<Tagger*> taggers;
+    for (int i = 0; i < 300; ++i) {
+        auto* t = GameObject::Create("tagger")->AddComponent<Tagger>();
+        t->log = &log;
+        t->tag = i;
+        t->Invoke("Mark", 0.2f + 0.001f * static_cast<float>(i % 7));
+        taggers.push_back(t);
+    }
+    for (Tagger* t : taggers) t->CancelInvoke();
+    Step();  // frame 1: the cancelled places are freed
+    c->Invoke("Fire", 0.05f);
+    taggers[5]->Invoke("Mark", 0.1f);
+    taggers[3]->Invoke("Mark", 0.1f);  // due together: the first planned fires first
+    taggers[9]->Invoke("Mark", 0.09f);
+    c->InvokeRepeating("Fire", 0.1f, 0.1f);
+    Step(30);
+    EXPECT_EQ(log, (std::vector<int>{9, 5, 3}));
+    EXPECT_EQ(c->fired, (std::vector<int64_t>{4, 7, 13, 19, 25, 31}));
+}
