@@ -85,8 +85,9 @@ void Engine::Step(float dt) {
 
     phase_ = FramePhase::Update;
     for (size_t i = 0, n = updaters_.size(); i < n; ++i) {
-        Component* c = updaters_[i];
-        if (c && c->started_ && c->notified_) Guard("Update", *c, [c] { c->Update(); });
+        if (!updaters_[i].on) continue;
+        Component* c = updaters_[i].component;
+        Guard("Update", *c, [c] { c->Update(); });
     }
 
     phase_ = FramePhase::Routines;
@@ -97,8 +98,9 @@ void Engine::Step(float dt) {
 
     phase_ = FramePhase::LateUpdate;
     for (size_t i = 0, n = lateUpdaters_.size(); i < n; ++i) {
-        Component* c = lateUpdaters_[i];
-        if (c && c->started_ && c->notified_) Guard("LateUpdate", *c, [c] { c->LateUpdate(); });
+        if (!lateUpdaters_[i].on) continue;
+        Component* c = lateUpdaters_[i].component;
+        Guard("LateUpdate", *c, [c] { c->LateUpdate(); });
     }
 
     phase_ = FramePhase::Tweens;
@@ -134,6 +136,7 @@ void Engine::RunStarts() {
             c->pendingStart_ = false;
             if (c->destroyed_ || c->started_ || !c->notified_) continue;
             c->started_ = true;
+            Retick(*c);
             Guard("Start", *c, [c] { c->Start(); });
         }
         startBatch_.clear();
@@ -165,14 +168,25 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent, bool activ
 void Engine::List(Component& c) {
     c.engineIndex_ = components_.size();
     components_.push_back(&c);
+    const bool on = c.started_ && c.notified_;
     if (c.hooks_ & Component::kUpdateHook) {
         c.updateIndex_ = updaters_.size();
-        updaters_.push_back(&c);
+        updaters_.push_back({&c, on});
     }
     if (c.hooks_ & Component::kLateUpdateHook) {
         c.lateUpdateIndex_ = lateUpdaters_.size();
-        lateUpdaters_.push_back(&c);
+        lateUpdaters_.push_back({&c, on});
     }
+}
+
+void Engine::Retick(Component& c) {
+    const bool on = c.started_ && c.notified_;
+    // Only where the lists hold it (a component taken off them is in neither).
+    auto set = [&c, on](std::vector<Ticked>& list, size_t index) {
+        if (index < list.size() && list[index].component == &c) list[index].on = on;
+    };
+    if (c.hooks_ & Component::kUpdateHook) set(updaters_, c.updateIndex_);
+    if (c.hooks_ & Component::kLateUpdateHook) set(lateUpdaters_, c.lateUpdateIndex_);
 }
 
 void Engine::OnComponentAdded(Component& c) {
@@ -190,6 +204,7 @@ void Engine::Activate(Component& c) {
     }
     if (c.enabled_ && !c.notified_ && !c.destroyed_ && c.gameObject_->activeInHierarchy_) {
         c.notified_ = true;
+        Retick(c);
         if (!c.started_ && !c.pendingStart_) {
             c.pendingStart_ = true;
             pendingStart_.push_back(&c);
@@ -201,6 +216,7 @@ void Engine::Activate(Component& c) {
 void Engine::Deactivate(Component& c) {
     if (!c.notified_) return;
     c.notified_ = false;
+    Retick(c);
     Guard("OnDisable", c, [&c] { c.OnDisable(); });
 }
 
@@ -438,8 +454,8 @@ void Engine::DestroyComponentNow(Component& c) {
 
 void Engine::Unlist(Component& c) {
     components_[c.engineIndex_] = nullptr;
-    if (c.hooks_ & Component::kUpdateHook) updaters_[c.updateIndex_] = nullptr;
-    if (c.hooks_ & Component::kLateUpdateHook) lateUpdaters_[c.lateUpdateIndex_] = nullptr;
+    if (c.hooks_ & Component::kUpdateHook) updaters_[c.updateIndex_] = {nullptr, false};
+    if (c.hooks_ & Component::kLateUpdateHook) lateUpdaters_[c.lateUpdateIndex_] = {nullptr, false};
     ++unlisted_;
 }
 
@@ -448,19 +464,19 @@ void Engine::CompactComponents() {
     // (a pool that retires a few objects a frame would otherwise have them walked every frame).
     if (unlisted_ == 0 || unlisted_ * 4 < components_.size()) return;
     unlisted_ = 0;
-    auto compact = [](std::vector<Component*>& list, size_t Component::*index) {
+    auto compact = [](auto& list, size_t Component::*index, auto componentOf) {
         size_t w = 0;
         for (size_t r = 0; r < list.size(); ++r) {
-            Component* c = list[r];
+            Component* c = componentOf(list[r]);
             if (!c) continue;
             c->*index = w;
-            list[w++] = c;
+            list[w++] = list[r];
         }
         list.resize(w);
     };
-    compact(components_, &Component::engineIndex_);
-    compact(updaters_, &Component::updateIndex_);
-    compact(lateUpdaters_, &Component::lateUpdateIndex_);
+    compact(components_, &Component::engineIndex_, [](Component* c) { return c; });
+    compact(updaters_, &Component::updateIndex_, [](const Ticked& t) { return t.component; });
+    compact(lateUpdaters_, &Component::lateUpdateIndex_, [](const Ticked& t) { return t.component; });
 }
 
 GameObject* Engine::Clone(const GameObject& original, Transform* parent) {

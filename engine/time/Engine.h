@@ -161,6 +161,7 @@ private:
     void DestroyComponentNow(Component& c);
     void Release(GameObject& obj);
     void Unlist(Component& c);
+    void Retick(Component& c);  // after its started or notified flag changed
     void CompactComponents();
     void ApplySceneSwap();
     GameObject* CloneInto(const GameObject& src, Transform* parent);
@@ -179,9 +180,15 @@ private:
     DestroyCause destroyCause_ = DestroyCause::Destroy;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order; null where destroyed until compaction
-    // The components whose type has Update / LateUpdate, in the same order, nulled the same way.
-    std::vector<Component*> updaters_;
-    std::vector<Component*> lateUpdaters_;
+    // The components whose type has Update / LateUpdate, in the same order, nulled the same way,
+    // each with whether it runs now (started, and enabled in an active object), so the frame
+    // passes over switched-off ones (a pool's idle objects) without reaching into them.
+    struct Ticked {
+        Component* component;
+        bool on;
+    };
+    std::vector<Ticked> updaters_;
+    std::vector<Ticked> lateUpdaters_;
     size_t unlisted_ = 0;  // holes left in components_ since it was last closed up
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
