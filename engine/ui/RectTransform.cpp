@@ -163,11 +163,15 @@ Canvas* RectTransform::rootCanvas() const {
 bool RectTransform::GetCanvasMatrix(Affine2& out) const {
     const Canvas* root = rootCanvas();
     if (!root) return false;
-    const Transform* rootT = &root->transform();
-    Affine2 m;
-    for (const Transform* t = &transform(); t != rootT; t = t->parent()) m = Affine2::Local(*t) * m;
-    out = m;
+    GetCanvasMatrix(out, *root);
     return true;
+}
+
+void RectTransform::GetCanvasMatrix(Affine2& out, const Canvas& root) const {
+    const Transform* rootT = &root.transform();
+    Affine2 m;
+    for (const Transform* t = &transform(); t && t != rootT; t = t->parent()) m = Affine2::Local(*t) * m;
+    out = m;
 }
 
 bool RectTransform::GetCanvasCorners(std::array<Vector2, 4>& out) const {
@@ -192,8 +196,10 @@ GameObject* CreateUIObject(std::string name, Transform* parent, bool active) {
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, const Vector2& screenPoint,
                                                               const Camera* /*camera*/, Vector2& localPoint) {
     const Canvas* canvas = rect.rootCanvas();
+    if (!canvas) return false;
     Affine2 m, inv;
-    if (!canvas || !rect.GetCanvasMatrix(m) || !m.Invert(inv)) return false;
+    rect.GetCanvasMatrix(m, *canvas);
+    if (!m.Invert(inv)) return false;
     localPoint = inv.Apply(canvas->ScreenToCanvasPoint(screenPoint));
     return true;
 }
@@ -212,8 +218,9 @@ Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vec
 
 bool RectTransformUtility::RectCenterToScreenPoint(const RectTransform& rect, Vector2& screenPoint) {
     const Canvas* canvas = rect.rootCanvas();
+    if (!canvas) return false;
     Affine2 m;
-    if (!canvas || !rect.GetCanvasMatrix(m)) return false;
+    rect.GetCanvasMatrix(m, *canvas);
     screenPoint = canvas->CanvasToScreenPoint(m.Apply(rect.rect().center()));
     return true;
 }

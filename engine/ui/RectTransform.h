@@ -105,6 +105,8 @@ public:
     Canvas* rootCanvas() const;
     // The map from this rect's local space to canvas space; false when not under a canvas.
     bool GetCanvasMatrix(Affine2& out) const;
+    // The same under a root canvas the caller has already found.
+    void GetCanvasMatrix(Affine2& out, const Canvas& root) const;
     // Corners in canvas space, in the order of GetWorldCorners; false when not under a canvas.
     bool GetCanvasCorners(std::array<Vector2, 4>& out) const;
 
