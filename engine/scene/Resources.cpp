@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -42,12 +43,21 @@ GameObject* Build(std::string_view path, Transform* parent, const Vector3* pos, 
     return g;
 }
 
-std::optional<std::filesystem::path> Locate(std::string_view path) {
+// The extensions a text resource's path is tried with, in order.
+constexpr std::array<const char*, 4> kTextExtensions{".xml", ".txt", ".json", ""};
+
+// The file path of a resource without its extension, or none for a path that would leave the
+// resources folder.
+std::optional<std::string> BaseOf(std::string_view path) {
     if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return std::nullopt;
-    const std::filesystem::path base = Paths::ResourcesDir() / std::filesystem::path(std::string(path));
-    for (const char* ext : {".xml", ".txt", ".json", ""}) {
-        std::filesystem::path p = base;
-        p += ext;
+    return (Paths::ResourcesDir() / std::filesystem::path(std::string(path))).string();
+}
+
+std::optional<std::filesystem::path> Locate(std::string_view path) {
+    const std::optional<std::string> base = BaseOf(path);
+    if (!base) return std::nullopt;
+    for (const char* ext : kTextExtensions) {
+        std::filesystem::path p = *base + ext;
         std::error_code ec;
         if (std::filesystem::is_regular_file(p, ec)) return p;
     }
@@ -91,10 +101,10 @@ namespace {
 // and no stream buffer in between.
 template <class Alloc>
 bool ReadWhole(std::string_view path, Alloc&& alloc) {
-    if (path.empty() || path.find("..") != std::string_view::npos || path.front() == '/') return false;
-    const std::string base = (Paths::ResourcesDir() / std::filesystem::path(std::string(path))).string();
-    for (const char* ext : {".xml", ".txt", ".json", ""}) {
-        const std::string p = base + ext;
+    const std::optional<std::string> base = BaseOf(path);
+    if (!base) return false;
+    for (const char* ext : kTextExtensions) {
+        const std::string p = *base + ext;
         const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT || errno == ENOTDIR) continue;
